@@ -1,0 +1,59 @@
+#include "platform/pc/clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace pc {
+
+namespace {
+constexpr int64_t kNsPerHundredth = 10'000'000;
+constexpr int64_t kNsPerDay = 24LL * 3600 * 100 * kNsPerHundredth;
+
+int64_t SteadyNow() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+int64_t LocalTimeOfDayNs() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 100 * kNsPerHundredth;
+}
+}  // namespace
+
+Clock::Clock() : start_real_ns_(SteadyNow()), day_offset_ns_(LocalTimeOfDayNs()) {}
+
+int64_t Clock::RealElapsed() const {
+  return (frozen_real_ns_ >= 0 ? frozen_real_ns_ : SteadyNow()) - start_real_ns_;
+}
+
+int64_t Clock::SteadyNanoseconds() const { return RealElapsed() + virtual_ns_; }
+
+void Clock::Freeze(bool frozen) {
+  if (frozen && frozen_real_ns_ < 0) frozen_real_ns_ = SteadyNow();
+  if (!frozen && frozen_real_ns_ >= 0) {
+    start_real_ns_ += SteadyNow() - frozen_real_ns_;
+    frozen_real_ns_ = -1;
+  }
+}
+
+void Clock::SetTimeOfDay(TimeOfDay time) {
+  const int64_t wanted =
+      (((time.hours * 60LL + time.minutes) * 60 + time.seconds) * 100 + time.hundredths) * kNsPerHundredth;
+  day_offset_ns_ = wanted - SteadyNanoseconds();
+}
+
+TimeOfDay Clock::Now() const {
+  int64_t ns = (day_offset_ns_ + SteadyNanoseconds()) % kNsPerDay;
+  if (ns < 0) ns += kNsPerDay;
+  int64_t hundredths = ns / kNsPerHundredth;
+  TimeOfDay t;
+  t.hundredths = static_cast<uint8_t>(hundredths % 100);
+  t.seconds = static_cast<uint8_t>(hundredths / 100 % 60);
+  t.minutes = static_cast<uint8_t>(hundredths / 6000 % 60);
+  t.hours = static_cast<uint8_t>(hundredths / 360000);
+  return t;
+}
+
+}  // namespace pc

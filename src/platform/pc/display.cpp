@@ -1,0 +1,63 @@
+#include "platform/pc/display.h"
+
+#include <array>
+
+#include "platform/pc/bios_fonts.h"
+#include "platform/pc/video_bios.h"
+
+namespace pc {
+
+namespace {
+uint32_t DacToRgb(const DacColour& c) {
+  auto level = [](uint8_t six_bit) { return static_cast<uint32_t>((six_bit & 0x3F) * 255 / 63); };
+  return (level(c.red) << 16) | (level(c.green) << 8) | level(c.blue);
+}
+
+std::array<uint32_t, 16> ColourTable(const Adapter& a) {
+  std::array<uint32_t, 16> table{};
+  for (int i = 0; i < 16; ++i) table[i] = DacToRgb(a.dac[a.palette[i] & 0x3F]);
+  return table;
+}
+
+void RenderText(const Machine& m, bool cursor_phase, Frame& frame) {
+  const Adapter& a = m.adapter;
+  const auto colours = ColourTable(a);
+  constexpr int kCellHeight = 14;
+  for (int row = 0; row < kTextRows; ++row) {
+    for (int column = 0; column < kTextColumns; ++column) {
+      const TextCell& cell = a.Cell(row, column);
+      const uint32_t fg = colours[cell.attribute & 0x0F], bg = colours[(cell.attribute >> 4) & 0x0F];
+      const bool cursor_here = cursor_phase && m.cursor_enabled && row == m.cursor_row && column == m.cursor_column;
+      for (int y = 0; y < kCellHeight; ++y) {
+        uint8_t bits = kFont8x14[cell.character][y];
+        if (cursor_here && y >= m.cursor_start_line && y <= m.cursor_end_line) bits = 0xFF;
+        uint32_t* out = &frame.pixels[(row * kCellHeight + y) * kScreenWidth + column * 8];
+        for (int x = 0; x < 8; ++x) out[x] = (bits & (0x80 >> x)) ? fg : bg;
+      }
+    }
+  }
+}
+
+void RenderPlanar(const Adapter& a, Frame& frame) {
+  const auto colours = ColourTable(a);
+  const uint8_t* planes[4] = {a.PlaneData(0), a.PlaneData(1), a.PlaneData(2), a.PlaneData(3)};
+  for (int y = 0; y < kScreenHeight; ++y) {
+    uint32_t* out = &frame.pixels[y * kScreenWidth];
+    for (int byte = 0; byte < kEgaHighBytesPerLine; ++byte) {
+      const uint32_t offset = (a.display_start + y * kEgaHighBytesPerLine + byte) & (kPlaneSize - 1);
+      const uint8_t p0 = planes[0][offset], p1 = planes[1][offset], p2 = planes[2][offset], p3 = planes[3][offset];
+      for (int bit = 7; bit >= 0; --bit) {
+        const int index = ((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) | (((p2 >> bit) & 1) << 2) | (((p3 >> bit) & 1) << 3);
+        *out++ = colours[index];
+      }
+    }
+  }
+}
+}  // namespace
+
+void RenderScreen(const Machine& machine, bool cursor_phase, Frame& frame) {
+  if (machine.adapter.video_mode <= 0x07) RenderText(machine, cursor_phase, frame);
+  else RenderPlanar(machine.adapter, frame);
+}
+
+}  // namespace pc

@@ -1,0 +1,43 @@
+#include "platform/pc/machine.h"
+
+#include <memory>
+
+#include "platform/pc/video_bios.h"
+
+namespace pc {
+
+namespace {
+std::unique_ptr<Machine> g_machine = std::make_unique<Machine>();
+}
+
+Machine& TheMachine() { return *g_machine; }
+
+void ResetMachine(const MachineSettings& settings, HostHooks* host) {
+  g_machine = std::make_unique<Machine>();
+  Machine& m = *g_machine;
+  m.settings = settings;
+  m.host = host;
+  if (!settings.coprocessor) m.equipment_word &= static_cast<uint16_t>(~kEquipmentCoprocessorBit);
+  m.clock.Freeze(settings.frozen_clock);
+  SetVideoMode(0x03);
+}
+
+bool Machine::KeyWaiting() {
+  if (host) host->KeyboardPolled();
+  return !keyboard.Empty();
+}
+
+KeyStroke Machine::ReadKey() {
+  if (host) host->KeyboardPolled();
+  while (keyboard.Empty()) {
+    if (!host) throw ProgramExit{3};
+    host->WaitForKey();
+  }
+  return keyboard.Pop();
+}
+
+void Machine::Delay(uint32_t milliseconds) {
+  if (host) host->Delay(milliseconds);
+}
+
+}  // namespace pc
