@@ -4,7 +4,6 @@
 // the right edge and scroll the screen at the bottom; carriage return goes to
 // column 0, line feed to the start of the next row, backspace one column left.
 // In a graphics mode they go through the BIOS teletype instead.
-#include <cstdarg>
 #include <cstdint>
 #include <string_view>
 
