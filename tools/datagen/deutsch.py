@@ -59,14 +59,14 @@ MESSAGES = {
         "Eingabetaste: weiter mit Emulation       Esc: Programm beenden",
 
     30: "Taste Esc: Zeichnen abbrechen",
-    31: "Das Bild zeigt die Mandelbrot-Menge: die Punkte c, für die die "
-        "Iteration, die z durch z\u00b2 + c ersetzt, von null aus beschränkt "
-        "bleibt. Beginnt man dieselbe Iteration mit einem festen c an jedem "
-        "Punkt des Bildschirms, erhält man eine Julia-Menge. Das Programm "
-        "berechnet jetzt Punkt für Punkt die Julia-Menge zu "
-        "c = 0,1089 - 0,6705i, mit bis zu 32 Iterationen für jeden von "
-        "über 200.000 Punkten. Ist ein Koprozessor eingebaut, erledigt "
-        "immer er diese Arbeit. Eingabetaste startet, Esc führt zurück.",
+    31: "Das Bild zeigt die Mandelbrot-Menge: alle Punkte c, bei denen die "
+        "Iteration z = z\u00b2 + c, mit z = 0 begonnen, beschränkt bleibt. "
+        "Beginnt man dieselbe Iteration mit einem festen c an jedem Punkt "
+        "des Bildschirms, erhält man eine Julia-Menge. Nun berechnet das "
+        "Programm die Julia-Menge zu c = 0,1089 - 0,6705i Punkt für Punkt, "
+        "mit bis zu 32 Iterationen für jeden von über 200.000 Punkten. Ein "
+        "eingebauter Koprozessor übernimmt diese Arbeit in jedem Fall. "
+        "Eingabetaste startet, Esc führt zurück.",
 
     # Einträge des Rechenmenüs (34, 35 und 39 werden nicht angezeigt).
     32: "Zinseszins, stündlich",
@@ -85,8 +85,8 @@ MESSAGES = {
 
     # Beschreibungen der Rechnungen 1 bis 7.
     45: "Ein Guthaben von $2000 bringt 9,8 Prozent Zinsen im Jahr, "
-        "stündlich gutgeschrieben: In einem Jahr wird 8760-mal "
-        "multipliziert und addiert, und jeder neue Stand wird angezeigt.\n"
+        "stündlich gutgeschrieben: In einem Jahr werden 8760-mal Zinsen "
+        "berechnet und addiert, und jeder neue Kontostand wird angezeigt.\n"
         "\n"
         "Zuerst rechnet der Software-Emulator, danach der Koprozessor, "
         "falls einer eingebaut ist. Die Zeiten stehen links.",
@@ -113,7 +113,8 @@ MESSAGES = {
         "berechnet und nacheinander angezeigt.\n"
         "\n"
         "Der Koprozessor hat für den Arkustangens einen eigenen Befehl; "
-        "der Emulator muss ihn aus vielen Grundrechenarten aufbauen.",
+        "der Emulator muss ihn aus vielen einfachen Rechenschritten "
+        "zusammensetzen.",
     50: "2000 Zahlen von 1 bis 6 werden durch 3,14159 geteilt, und die "
         "Ergebnisse werden nacheinander angezeigt.\n"
         "\n"
@@ -139,8 +140,8 @@ MESSAGES = {
         "Die Vorführungen dieses Programms erledigen dieselbe Gleitkomma-Arbeit\n"
         "zweimal: zuerst mit dem Software-Emulator, der jede Operation mit\n"
         "gewöhnlichen Ganzzahl-Befehlen nachbildet, dann mit dem Koprozessor,\n"
-        "der sie in Hardware ausführt. Beide Läufe werden gestoppt, so dass Sie\n"
-        "selbst vergleichen können.\n"
+        "der sie in Hardware ausführt. Beide Läufe werden mit der Stoppuhr\n"
+        "gemessen, so dass Sie selbst vergleichen können.\n"
         "\n"
         "Weiter mit einer beliebigen Taste.",
 

@@ -85,8 +85,8 @@ MESSAGES = {
 
     # Descriptions of calculations 1 to 7.
     45: "A deposit of $2000 earns 9.8 percent interest a year, credited "
-        "every hour: in one year the balance is multiplied and added up "
-        "8760 times, and every new balance is shown.\n"
+        "every hour: in one year the interest is worked out and added 8760 "
+        "times, and every new balance is shown.\n"
         "\n"
         "First the software emulator does the arithmetic, then the "
         "coprocessor, if one is installed. The times appear on the left.",
@@ -167,7 +167,7 @@ MESSAGES = {
     # Earth-Moon demonstration.
     73: "Press any key to return to the main menu.",
     74: "Every frame of this animation is computed in floating point: "
-        "rotation, perspective and the test for hidden faces. Choose what "
+        "rotation, perspective and the test for hidden faces. Choose who "
         "does the arithmetic:",
     75: "Press 1 to run on the coprocessor.",
     76: "Press 2 to run under software emulation.",
