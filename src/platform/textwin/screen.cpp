@@ -1,0 +1,110 @@
+// Composition of the shown windows onto the adapter's text buffer. Each
+// screen cell belongs to the topmost shown window whose visible area or frame
+// covers it; a cell that no window covers shows what was there before the
+// first window covered it.
+#include <algorithm>
+
+#include "platform/pc/machine.h"
+#include "platform/pc/video_bios.h"
+#include "platform/textwin/kit_state.h"
+
+namespace textwin::internal {
+
+namespace {
+enum FrameIndex { kHorizontal, kVertical, kTopLeft, kTopRight, kBottomRight, kBottomLeft };
+
+struct Rect {
+  int top, left, bottom, right;  // inclusive, clipped to the screen
+  bool Empty() const { return top > bottom || left > right; }
+};
+
+Rect Footprint(const Window& w) {
+  const int ring = w.framed ? 1 : 0;
+  const Kit& kit = TheKit();
+  return Rect{std::max(0, w.screen_row - ring), std::max(0, w.screen_column - ring),
+              std::min(kit.screen_rows - 1, w.screen_row + w.view_rows - 1 + ring),
+              std::min(kit.screen_columns - 1, w.screen_column + w.view_columns - 1 + ring)};
+}
+
+pc::TextCell FrameCell(const Window& w, int vr, int vc) {
+  const bool top = vr < 0, bottom = vr >= w.view_rows;
+  const bool left = vc < 0, right = vc >= w.view_columns;
+  int index = kVertical;
+  if (top) index = left ? kTopLeft : (right ? kTopRight : kHorizontal);
+  else if (bottom) index = left ? kBottomLeft : (right ? kBottomRight : kHorizontal);
+  return pc::TextCell{w.frame[index], w.frame_attribute};
+}
+
+// What window `w` shows at a screen cell of its footprint.
+pc::TextCell WindowCellAt(const Window& w, int screen_row, int screen_column) {
+  const int vr = screen_row - w.screen_row, vc = screen_column - w.screen_column;
+  if (vr >= 0 && vr < w.view_rows && vc >= 0 && vc < w.view_columns) return w.Cell(w.view_row + vr, w.view_column + vc);
+  return FrameCell(w, vr, vc);
+}
+
+int CellIndex(int row, int column) { return row * pc::kTextColumns + column; }
+}  // namespace
+
+void ShowWindowRow(const Window& w, int row, int first_column, int last_column) {
+  if (!w.shown || row < w.view_row || row >= w.view_row + w.view_rows) return;
+  const Kit& kit = TheKit();
+  const int screen_row = w.screen_row + row - w.view_row;
+  if (screen_row < 0 || screen_row >= kit.screen_rows) return;
+  const int from = std::max(first_column, w.view_column);
+  const int to = std::min(last_column, w.view_column + w.view_columns - 1);
+  pc::Adapter& adapter = pc::TheMachine().adapter;
+  for (int column = from; column <= to; ++column) {
+    const int screen_column = w.screen_column + column - w.view_column;
+    if (screen_column < 0 || screen_column >= kit.screen_columns) continue;
+    if (kit.owner[CellIndex(screen_row, screen_column)] == &w) adapter.Cell(screen_row, screen_column) = w.Cell(row, column);
+  }
+}
+
+void ShowWindowArea(const Window& w) {
+  for (int row = w.view_row; row < w.view_row + w.view_rows; ++row) {
+    ShowWindowRow(w, row, w.view_column, w.view_column + w.view_columns - 1);
+  }
+}
+
+void Restack(const Window* relaid) {
+  Kit& kit = TheKit();
+  std::array<Window*, kCellCount> owner{};
+  for (Window* w : kit.stack) {
+    const Rect r = Footprint(*w);
+    for (int row = r.top; row <= r.bottom; ++row) {
+      std::fill(owner.begin() + CellIndex(row, r.left), owner.begin() + CellIndex(row, r.right) + 1, w);
+    }
+  }
+  pc::Adapter& adapter = pc::TheMachine().adapter;
+  for (int row = 0; row < kit.screen_rows; ++row) {
+    for (int column = 0; column < kit.screen_columns; ++column) {
+      const int i = CellIndex(row, column);
+      Window* before = kit.owner[i];
+      Window* after = owner[i];
+      if (before == after && (after == nullptr || after != relaid)) continue;
+      if (before == nullptr) kit.beneath[i] = adapter.Cell(row, column);
+      adapter.Cell(row, column) = after ? WindowCellAt(*after, row, column) : kit.beneath[i];
+    }
+  }
+  kit.owner = owner;
+}
+
+void UpdateHardwareCursor() {
+  const Kit& kit = TheKit();
+  const Window* w = kit.current;
+  if (!w || !w->shown) return;
+  const int vr = w->cursor_row - w->view_row, vc = w->cursor_column - w->view_column;
+  const int screen_row = w->screen_row + vr, screen_column = w->screen_column + vc;
+  const bool visible = w->cursor_on && vr >= 0 && vr < w->view_rows && vc >= 0 && vc < w->view_columns &&
+                       screen_row >= 0 && screen_row < kit.screen_rows && screen_column >= 0 &&
+                       screen_column < kit.screen_columns && kit.owner[CellIndex(screen_row, screen_column)] == w;
+  const uint8_t start = kit.saved.cursor_start_line, end = kit.saved.cursor_end_line;
+  if (visible) {
+    pc::SetCursorPosition(static_cast<uint8_t>(screen_row), static_cast<uint8_t>(screen_column));
+    pc::SetCursorShape(start, end);
+  } else {
+    pc::SetCursorShape(static_cast<uint8_t>(start | 0x20), end);
+  }
+}
+
+}  // namespace textwin::internal

@@ -1,0 +1,114 @@
+#include "platform/textwin/write.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+
+#include "platform/runtime/format.h"
+#include "platform/textwin/kit_state.h"
+
+namespace textwin {
+
+using internal::FindWindow;
+using internal::Window;
+
+namespace internal {
+
+bool ResolveAttribute(const Window& window, AttributeIndex index, uint8_t& attribute) {
+  if (index == kDefaultAttribute) index = window.default_attribute;
+  if (index < 1 || index > kAttributeCount) return false;
+  attribute = AttributeEntry(index);
+  return true;
+}
+
+}  // namespace internal
+
+namespace {
+// Writes `text` from (row, column) without wrapping; the characters past the
+// last column all land in the last cell, so the last of them stays there.
+void WriteText(Window& w, int row, int column, AttributeIndex index, std::string_view text) {
+  uint8_t attribute;
+  if (!w.Contains(row, column) || !internal::ResolveAttribute(w, index, attribute)) return;
+  const int room = w.columns - column;
+  const int fitting = static_cast<int>(std::min<size_t>(text.size(), static_cast<size_t>(room)));
+  pc::TextCell* cells = &w.Cell(row, column);
+  for (int i = 0; i < fitting; ++i) cells[i] = pc::TextCell{static_cast<uint8_t>(text[i]), attribute};
+  if (text.size() > static_cast<size_t>(room)) cells[room - 1] = pc::TextCell{static_cast<uint8_t>(text.back()), attribute};
+  internal::ShowWindowRow(w, row, column, column + std::max(fitting, 1) - 1);
+  w.cursor_row = row;
+  w.cursor_column = static_cast<int>(std::min<size_t>(static_cast<size_t>(column) + text.size(), static_cast<size_t>(w.columns - 1)));
+  internal::UpdateHardwareCursor();
+}
+
+void CursorPositionForWrite(const Window& w, int& row, int& column) {
+  row = w.cursor_row;
+  column = std::min(w.cursor_column, w.columns - 1);
+}
+
+void ScrollRows(Window& w, int lines, bool up) {
+  if (lines <= 0) return;
+  const int moved = std::max(0, w.rows - lines);
+  const size_t row_cells = static_cast<size_t>(w.columns);
+  pc::TextCell* cells = w.cells.data();
+  const pc::TextCell blank{' ', AttributeEntry(w.fill_attribute)};
+  if (up) {
+    if (moved > 0) std::memmove(cells, cells + (w.rows - moved) * row_cells, moved * row_cells * sizeof(pc::TextCell));
+    std::fill(cells + moved * row_cells, cells + w.rows * row_cells, blank);
+  } else {
+    if (moved > 0) std::memmove(cells + (w.rows - moved) * row_cells, cells, moved * row_cells * sizeof(pc::TextCell));
+    std::fill(cells, cells + (w.rows - moved) * row_cells, blank);
+  }
+  internal::ShowWindowArea(w);
+}
+}  // namespace
+
+void WriteStringAt(TextWindow window, int row, int column, AttributeIndex attribute, std::string_view text) {
+  if (Window* w = FindWindow(window)) WriteText(*w, row, column, attribute, text);
+}
+
+void WriteCharAt(TextWindow window, int row, int column, AttributeIndex attribute, uint8_t character) {
+  const char c = static_cast<char>(character);
+  WriteStringAt(window, row, column, attribute, std::string_view(&c, 1));
+}
+
+void SetCellAttribute(TextWindow window, int row, int column, AttributeIndex index) {
+  Window* w = FindWindow(window);
+  uint8_t attribute;
+  if (!w || !w->Contains(row, column) || !internal::ResolveAttribute(*w, index, attribute)) return;
+  w->Cell(row, column).attribute = attribute;
+  internal::ShowWindowRow(*w, row, column, column);
+}
+
+void PrintAt(TextWindow window, int row, int column, AttributeIndex attribute, const char* format, ...) {
+  Window* w = FindWindow(window);
+  if (!w || !w->Contains(row, column)) return;
+  va_list arguments;
+  va_start(arguments, format);
+  const std::string text = runtime::FormatText(format, arguments);
+  va_end(arguments);
+  WriteText(*w, row, column, attribute, text);
+}
+
+void WriteStringAtCursor(TextWindow window, AttributeIndex attribute, std::string_view text) {
+  Window* w = FindWindow(window);
+  if (!w) return;
+  int row, column;
+  CursorPositionForWrite(*w, row, column);
+  WriteText(*w, row, column, attribute, text);
+}
+
+void WriteCharAtCursor(TextWindow window, AttributeIndex attribute, uint8_t character) {
+  const char c = static_cast<char>(character);
+  WriteStringAtCursor(window, attribute, std::string_view(&c, 1));
+}
+
+void ScrollWindowUp(TextWindow window, int lines) {
+  if (Window* w = FindWindow(window)) ScrollRows(*w, lines, true);
+}
+
+void ScrollWindowDown(TextWindow window, int lines) {
+  if (Window* w = FindWindow(window)) ScrollRows(*w, lines, false);
+}
+
+}  // namespace textwin
