@@ -1,0 +1,10 @@
+#include "calc/coprocessor_note.h"
+
+namespace calc {
+
+const char* CoprocessorNote(int n) {
+  if (n < 1 || n > kNotedDemonstrations) return "";
+  return frame::Message(CoprocessorNoteTable[n - 1]);
+}
+
+}  // namespace calc
