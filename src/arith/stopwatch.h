@@ -1,0 +1,27 @@
+#pragma once
+// The program's one stopwatch: two readings of the time of day in
+// hundredths, and beside them the exact steady-clock duration.
+#include <cstdint>
+
+#include "platform/textwin/packed_time.h"
+
+struct StopwatchState {
+  textwin::PackedTime start = 0, stop = 0;
+  textwin::PackedTime last_elapsed = 0;  // kept by the two texts
+  int64_t start_nanoseconds = 0, stop_nanoseconds = 0;
+};
+extern StopwatchState Stopwatch;
+
+void StartStopwatch();
+void StopStopwatch();
+// Stop minus start, field by field with borrows, modulo 24 hours.
+textwin::PackedTime ElapsedTime();
+// "HH:MM:SS.CC" and "MM:SS.CC" of ElapsedTime; each text is overwritten by
+// the next call of its function.
+const char* ElapsedTextLong();
+const char* ElapsedTextShort();
+
+// The steady-clock duration between the readings, and it as "12.345 ms"
+// (milliseconds with three decimals; overwritten by the next call).
+int64_t ElapsedNanoseconds();
+const char* ElapsedExactText();
