@@ -1,0 +1,10 @@
+#include "gkit/kit_state.h"
+
+namespace gkit {
+
+KitState& Kit() {
+  static KitState state;
+  return state;
+}
+
+}  // namespace gkit
