@@ -115,6 +115,7 @@ void OperandGenerator::Pair(ExponentUse use, Ext80& a, Ext80& b) {
       exp_b = Clamp(target, 1, 0x7FFE);
       break;
     case ExponentUse::Sum: {  // exp_a + exp_b - kBias == target
+      if (Below(2) == 0) return ProductBelowSmallestNormal(a, b);
       const int low = std::max(1, target + kBias - 0x7FFE), high = std::min(0x7FFE, target + kBias - 1);
       exp_a = low + static_cast<int>(Below(high - low + 1));
       exp_b = target + kBias - exp_a;
@@ -130,6 +131,19 @@ void OperandGenerator::Pair(ExponentUse use, Ext80& a, Ext80& b) {
   }
   a = Make(RandomSign(), exp_a, Significand());
   b = Make(RandomSign(), exp_b, Significand());
+}
+
+// The exact product lies just below the smallest normal, where rounding at
+// full precision would reach it: 2^127 - a*b is below a when b is
+// floor((2^127 - 1) / a), so the normalized product is all ones in its top 64
+// bits with the rest above or below one half.
+void OperandGenerator::ProductBelowSmallestNormal(Ext80& a, Ext80& b) {
+  using u128 = unsigned __int128;
+  const uint64_t sig_a = Significand() | 1;
+  const uint64_t sig_b = static_cast<uint64_t>(((u128{1} << 127) - 1) / sig_a) - Below(2);
+  const int exp_a = 1 + static_cast<int>(Below(kBias - 1));
+  a = Make(RandomSign(), exp_a, sig_a);
+  b = Make(RandomSign(), kBias - exp_a + static_cast<int>(Below(3)) - 1, sig_b);
 }
 
 Ext80 OperandGenerator::NearInteger() {

@@ -43,6 +43,7 @@ class OperandGenerator {
  private:
   uint64_t Significand();  // integer bit set, varied bit patterns
   Ext80 Near(Ext80 a);
+  void ProductBelowSmallestNormal(Ext80& a, Ext80& b);
   uint16_t RandomSign() { return (engine_() & 1) != 0 ? 0x8000 : 0; }
 
   std::mt19937_64 engine_;
