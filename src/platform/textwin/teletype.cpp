@@ -63,9 +63,7 @@ void TeletypeWrite(TextWindow window, std::string_view text) {
           const bool word_starts = c != ' ' && (i == 0 || !IsWordCharacter(text[i - 1]));
           if (word_starts && w.cursor_column > 0) {
             const size_t length = WordLength(text, i);
-            if (length <= static_cast<size_t>(w.columns) && w.cursor_column + length > static_cast<size_t>(w.columns)) {
-              NewLine(w);
-            }
+            if (w.cursor_column + length > static_cast<size_t>(w.columns)) NewLine(w);
           }
         }
         PutCharacter(w, c, attribute);

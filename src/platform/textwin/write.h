@@ -31,7 +31,7 @@ void WriteCharAtCursor(TextWindow window, AttributeIndex attribute, uint8_t char
 // return (13, to column 0). Text continues on the next row past the last
 // column, and the window scrolls up one line when the cursor passes its
 // bottom. With word wrap on, a word that does not fit the rest of the row
-// starts the next row (a word longer than a row is split), and a blank that
+// starts the next row (a word longer than a row is then split), and a blank that
 // falls just past the end of a row is dropped.
 void TeletypeWrite(TextWindow window, std::string_view text);
 void SetWordWrap(TextWindow window, bool on);
