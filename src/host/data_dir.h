@@ -1,0 +1,13 @@
+#pragma once
+// Where the program's data files are: the program reads them from its
+// current directory.
+#include <filesystem>
+#include <string>
+
+namespace host {
+
+// `requested` when given, else the build tree's data/ when it exists, else
+// the installed data directory.
+std::filesystem::path DataDirectory(const std::string& requested);
+
+}  // namespace host

@@ -1,0 +1,37 @@
+#include "host/headless_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "host/data_dir.h"
+#include "host/headless_host.h"
+#include "host/key_script.h"
+#include "host/program_run.h"
+#include "host/snapshot.h"
+
+namespace host {
+
+int RunHeadless(const HostOptions& options) {
+  std::vector<ScriptToken> script;
+  std::string error;
+  if (!ParseKeyScript(options.keys, script, error)) {
+    std::fprintf(stderr, "fpdemo: %s\n", error.c_str());
+    return kUsageStatus;
+  }
+  std::error_code fs_error;
+  const std::filesystem::path snap_dir =
+      std::filesystem::absolute(options.snap_dir.empty() ? "." : options.snap_dir, fs_error);
+  std::filesystem::create_directories(snap_dir, fs_error);
+  const std::filesystem::path data_dir = DataDirectory(options.data_dir);
+  if (chdir(data_dir.c_str()) != 0) {
+    std::fprintf(stderr, "fpdemo: cannot enter the data directory %s\n", data_dir.c_str());
+    return kUsageStatus;
+  }
+  HeadlessHost host(std::move(script), SnapshotWriter(snap_dir, options.dump_attributes));
+  return RunProgram(options.machine, host);
+}
+
+}  // namespace host

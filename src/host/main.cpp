@@ -1,0 +1,24 @@
+// fpdemo: the floating-point demonstration on its virtual PC.
+#include <cstdio>
+#include <string>
+
+#include "host/headless_run.h"
+#include "host/options.h"
+#include "host/watchdog.h"
+
+int main(int argc, char** argv) {
+  host::HostOptions options;
+  std::string error;
+  if (!host::ParseOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "fpdemo: %s (see --help)\n", error.c_str());
+    return host::kUsageStatus;
+  }
+  if (options.help) {
+    std::fputs(host::HelpText().c_str(), stdout);
+    return 0;
+  }
+  host::StartWatchdog(options.timeout_seconds);
+  if (options.headless) return host::RunHeadless(options);
+  std::fputs("fpdemo: a display host is not built yet; run with --headless\n", stderr);
+  return host::kUsageStatus;
+}

@@ -1,0 +1,133 @@
+#include "host/options.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace host {
+
+namespace {
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+class ArgumentReader {
+ public:
+  ArgumentReader(int argc, char** argv) : argc_(argc), argv_(argv) {}
+  bool Done() const { return index_ >= argc_; }
+  std::string_view Next() { return argv_[index_++]; }
+  std::optional<std::string_view> Value() {
+    if (Done()) return std::nullopt;
+    return Next();
+  }
+
+ private:
+  int argc_;
+  char** argv_;
+  int index_ = 1;
+};
+
+template <typename Number>
+bool ReadNumber(ArgumentReader& args, std::string_view option, Number& out, std::string& error) {
+  const std::optional<std::string_view> text = args.Value();
+  const std::optional<Number> value = text ? ParseNumber<Number>(*text) : std::nullopt;
+  if (!value) {
+    error = std::string(option) + " needs a number";
+    return false;
+  }
+  out = *value;
+  return true;
+}
+
+bool ReadText(ArgumentReader& args, std::string_view option, std::string& out, std::string& error) {
+  const std::optional<std::string_view> text = args.Value();
+  if (!text) {
+    error = std::string(option) + " needs a value";
+    return false;
+  }
+  out = *text;
+  return true;
+}
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& error) {
+  ArgumentReader args(argc, argv);
+  while (!args.Done()) {
+    const std::string_view option = args.Next();
+    bool ok = true;
+    if (option == "--help" || option == "-h") options.help = true;
+    else if (option == "--headless") options.headless = true;
+    else if (option == "--no-fpu") options.machine.coprocessor = false;
+    else if (option == "--frozen-clock") options.machine.frozen_clock = true;
+    else if (option == "--dump-attributes") options.dump_attributes = true;
+    else if (option == "--data") ok = ReadText(args, option, options.data_dir, error);
+    else if (option == "--keys") ok = ReadText(args, option, options.keys, error);
+    else if (option == "--snap-dir") ok = ReadText(args, option, options.snap_dir, error);
+    else if (option == "--free-memory") ok = ReadNumber(args, option, options.machine.free_far_heap, error);
+    else if (option == "--timeout") ok = ReadNumber(args, option, options.timeout_seconds, error);
+    else if (option == "--heap-limit") {
+      uint64_t limit = 0;
+      ok = ReadNumber(args, option, limit, error);
+      if (ok && limit > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        error = "--heap-limit is too large";
+        ok = false;
+      }
+      options.machine.heap_limit = static_cast<int64_t>(limit);
+    } else {
+      error = "unknown option '" + std::string(option) + "'";
+      ok = false;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string HelpText() {
+  return R"(Usage: fpdemo [options]
+
+The floating-point demonstration on a virtual PC. Without --headless it is
+shown in a window.
+
+Options:
+  --headless           run without a display, driven by --keys
+  --data DIR           directory holding QEXSTART.TXT and the other data files
+                       (default: the build tree's data/, else the installed one)
+  --keys "SCRIPT"      headless key script, tokens separated by blanks:
+                         a single character   types it (case counts)
+                         Enter Esc Space Tab Backspace Up Down Left Right
+                         Home End PgUp PgDn C-Home C-End F1 ... F12
+                         snap       write a snapshot when the program next
+                                    waits for a key
+                         snap-now   write a snapshot when the program next
+                                    polls or reads the keyboard
+                         poll:N     hold the tokens after it until the program
+                                    has polled the keyboard N more times
+                         delay:MS   hold them until the program has spent MS
+                                    more milliseconds in delay
+                       A key is handed over when the program next polls or
+                       reads the keyboard; holds end when it waits for a key.
+  --snap-dir DIR       where snapshots go: NNN.png (640 x 350), NNN.txt (the
+                       80 x 25 text screen in UTF-8), numbered from 001
+                       (default: the current directory)
+  --dump-attributes    also write NNN.attr: 25 rows of 80 attribute bytes in hex
+  --no-fpu             a PC without a coprocessor
+  --free-memory BYTES  free far-heap bytes the run-time reports (default 480000)
+  --heap-limit BYTES   bytes the program's loaders may hold at once
+  --frozen-clock       the clock moves only by delays: deterministic times
+  --timeout SECONDS    end a run that takes longer (exit status 124)
+  --help               this text
+
+Time is virtual in headless runs: delay returns at once and moves the clock.
+When the program ends, its last text screen is written to standard output.
+
+Exit status: the program's own (0, 1, 254, 255); 2 bad options or no display
+host; 3 the key script ran out while the program waits for a key; 124 timeout.
+)";
+}
+
+}  // namespace host

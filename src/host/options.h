@@ -1,0 +1,31 @@
+#pragma once
+// Command-line options of fpdemo. They configure the virtual PC and the host,
+// never the program, which takes no arguments.
+#include <cstdint>
+#include <string>
+
+#include "platform/pc/machine.h"
+
+namespace host {
+
+// Exit statuses of the host itself; the program's own are 0, 1, 254 and 255.
+inline constexpr int kUsageStatus = 2;
+inline constexpr int kScriptExhaustedStatus = 3;
+inline constexpr int kTimeoutStatus = 124;
+
+struct HostOptions {
+  bool help = false;
+  bool headless = false;
+  std::string data_dir;  // empty: the build tree's or the installed data
+  std::string keys;
+  std::string snap_dir;  // empty: the directory fpdemo was started in
+  bool dump_attributes = false;
+  unsigned timeout_seconds = 0;  // 0: no guard
+  pc::MachineSettings machine;
+};
+
+// False with `error` set for an unknown option or a bad value.
+bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& error);
+std::string HelpText();
+
+}  // namespace host

@@ -1,0 +1,34 @@
+#include "host/program_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "arith/arithmetic_mode.h"
+#include "frame/program_entry.h"
+#include "platform/fpu/package.h"
+#include "platform/pc/text_dump.h"
+#include "platform/runtime/startup.h"
+#include "platform/textwin/kit.h"
+
+namespace host {
+
+int RunProgram(const pc::MachineSettings& settings, pc::HostHooks& host) {
+  pc::ResetMachine(settings, &host);
+  runtime::StartRuntime();
+  textwin::ResetKit();
+  fpu::StartPackage(environ, &RecordFixup);
+  int status = 0;
+  try {
+    status = frame::ProgramEntry();
+  } catch (const pc::ProgramExit& exit) {
+    status = exit.status;
+  }
+  const std::string screen = pc::TrimmedTextScreen(pc::TheMachine().adapter);
+  std::fwrite(screen.data(), 1, screen.size(), stdout);
+  std::fflush(stdout);
+  return status & 0xFF;
+}
+
+}  // namespace host
