@@ -1,0 +1,41 @@
+#pragma once
+// The five windows of the calculation screen, drawn to look like a
+// spreadsheet, and the attribute entries they are written in. They live
+// from entry to exit of the calculation menu.
+#include <cstdint>
+
+#include "platform/textwin/window.h"
+
+namespace calc {
+
+inline constexpr textwin::AttributeIndex kPlainAttribute = 1;
+inline constexpr textwin::AttributeIndex kSheetFrameAttribute = 19;
+inline constexpr textwin::AttributeIndex kSheetHeaderAttribute = 20;
+inline constexpr textwin::AttributeIndex kDescriptionFrameAttribute = 21;
+inline constexpr textwin::AttributeIndex kCoprocessorAttribute = 24;
+inline constexpr textwin::AttributeIndex kEmulationAttribute = 25;
+
+// Size of SheetWindow: ScreenRows - 3 by ScreenColumns.
+extern int SheetRows;
+extern int SheetCols;
+
+extern textwin::TextWindow SheetWindow;
+extern textwin::TextWindow WorkWindow;
+extern textwin::TextWindow DescriptionWindow;
+extern textwin::TextWindow EmulationTimeBox;
+extern textwin::TextWindow CoprocessorTimeBox;
+
+// Set by a calculation when Escape is pressed; cleared by the driver before
+// the first run of a calculation.
+extern uint8_t CalcAbort;
+// Attribute of the running value: emulation while the emulated run goes,
+// coprocessor during the second run.
+extern int16_t ValueColour;
+
+// The sheet size and the attribute entries of the calculation screen.
+void SetCalcAttributes();
+// Creates and places the five windows (none shown).
+void CreateCalcWindows();
+void DeleteCalcWindows();
+
+}  // namespace calc

@@ -1,0 +1,12 @@
+#pragma once
+// SheetWindow: the spreadsheet frame, and on its last row the mode banners
+// and the closing prompt.
+namespace calc {
+
+void DrawSheet();
+// The last row of SheetWindow.
+int SheetBannerRow();
+void ShowCoprocessorSheetBanner();
+void ShowEmulationSheetBanner();
+
+}  // namespace calc
