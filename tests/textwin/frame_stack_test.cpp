@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "kit_fixture.h"
@@ -157,6 +158,9 @@ TEST_F(VisibleArea, CreationRefusesSizesBelowOneAndInvalidAttributes) {
   EXPECT_EQ(textwin::CreateWindow(10, -1, 1, true), textwin::kNoWindow);
   EXPECT_EQ(textwin::CreateWindow(1, 1, 0, true), textwin::kNoWindow);
   EXPECT_EQ(textwin::CreateWindow(1, 1, 65, true), textwin::kNoWindow);
+  EXPECT_EQ(textwin::CreateWindow(4097, 1, 1, true), textwin::kNoWindow);
+  EXPECT_EQ(textwin::CreateWindow(1, INT32_MAX, 1, true), textwin::kNoWindow);
+  EXPECT_NE(textwin::CreateWindow(1, 4096, 1, true), textwin::kNoWindow);
   EXPECT_NE(textwin::CreateWindow(1, 1, 64, true), textwin::kNoWindow);
 }
 

@@ -13,8 +13,8 @@ using internal::TheKit;
 using internal::Window;
 
 namespace {
-// Large enough for any window the screen can show, small enough that cell
-// counts and positions never overflow.
+// Far more than the screen can show, small enough that cell counts and
+// positions never overflow.
 constexpr int kMaxWindowSide = 4096;
 
 void RemoveFromStack(Window& w) {

@@ -28,7 +28,8 @@ using FrameCharacters = std::span<const uint8_t, 6>;
 // default attribute), cursor at (0, 0), not shown, visible area as much of it
 // as fits the screen, placed at screen (0, 0). The first creation starts the
 // kit: it measures the screen, fills the attribute table and saves the screen
-// for CloseDown. Sizes below 1 give kNoWindow.
+// for CloseDown. Sizes below 1 or above 4096, or an attribute index outside
+// 1 to 64, give kNoWindow.
 TextWindow CreateWindow(int rows, int columns, AttributeIndex attribute, bool make_current);
 // Hides the window if shown and frees it; `make_current` becomes current.
 void DeleteWindow(TextWindow window, TextWindow make_current);
