@@ -2,11 +2,11 @@
 
 #include <cstddef>
 
+#include "gkit/kit_heap.h"
 #include "gkit/kit_state.h"
 #include "platform/pc/adapter.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/video_bios.h"
-#include "platform/runtime/heap.h"
 
 namespace gkit {
 
@@ -95,10 +95,10 @@ int16_t SelectDisplayPage(int16_t page) {
 int16_t SwapCgaPages() {
   const Paragraph buffer = Kit().CgaPageState.buffer;
   uint32_t step = kCgaPageBytes;
-  void* block = runtime::FarAllocZeroed(kLargeExchangeBlock);
+  void* block = KitAllocate(kLargeExchangeBlock);
   if (block == nullptr) {
     step = kSmallExchangeStep;
-    block = runtime::FarAllocZeroed(kSmallExchangeBlock);
+    block = KitAllocate(kSmallExchangeBlock);
     if (block == nullptr) return -2;
   }
   uint8_t* temporary = ParagraphAligned(block);
@@ -107,7 +107,7 @@ int16_t SwapCgaPages() {
     CopyBytes(buffer, start, kColourWindow, start, step);
     CopyFromHost(temporary, buffer, start, step);
   }
-  runtime::FarFree(block);
+  KitFree(block);
   return 0;
 }
 
