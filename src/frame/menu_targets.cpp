@@ -1,13 +1,15 @@
 #include "frame/menu_targets.h"
 
 #include "applist/applications_list.h"
+#include "fractals/fractal_menu.h"
 
 namespace frame {
 
 bool RunMenuTarget(int choice) {
   switch (choice) {
     case 1: applist::ShowApplicationsList(); return true;
-    // 2 fractals, 3 Earth-Moon and 4 calculations are not built yet: back to the menu.
+    case 2: fractals::RunFractalMenu(); return true;
+    // 3 Earth-Moon and 4 calculations are not built yet: back to the menu.
     case 5: return false;
     default: return true;
   }

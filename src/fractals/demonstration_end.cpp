@@ -1,0 +1,85 @@
+#include "fractals/demonstration_end.h"
+
+#include <string>
+
+#include "arith/arithmetic_mode.h"
+#include "arith/stopwatch.h"
+#include "calc/calc_abort.h"
+#include "calc/coprocessor_note.h"
+#include "frame/language_file.h"
+#include "frame/program_state.h"
+#include "fractals/banners.h"
+#include "fractals/fractal_state.h"
+#include "platform/graph/graph.h"
+#include "platform/runtime/console.h"
+
+namespace fractals {
+
+namespace {
+constexpr frame::MessageRef kPressAnyKey = 17;
+constexpr frame::MessageRef kTimeHeading = 59;
+constexpr frame::MessageRef kCoprocessorModeText = 60;
+constexpr frame::MessageRef kEmulationModeText = 61;
+constexpr frame::MessageRef kNoteLead = 63;
+constexpr frame::MessageRef kNoteTail = 64;
+constexpr int kWhite = 15;
+
+int Width(const char* text) { return graph::textwidth(text); }
+
+// The elapsed time in hundredths with the exact duration beside it.
+std::string TimeText(int n) {
+  const bool with_hours = n == kJuliaDemonstration && !CoprocessorPresent;
+  std::string text = with_hours ? ElapsedTextLong() : ElapsedTextShort();
+  return text + " (" + ElapsedExactText() + ")";
+}
+
+void ShowTimeLine(int n, const char* mode_text) {
+  const char* heading = frame::Message(kTimeHeading);
+  const std::string time = TimeText(n);
+  graph::setcolor(BannerColour);
+  graph::moveto((frame::GraphicsMaxX - Width(time.c_str()) - Width(heading) - Width(mode_text) - 3) / 2, 2);
+  for (const char* part : {heading, " ", mode_text, ": ", time.c_str()}) graph::outtext(part);
+}
+
+void ShowNoteLine(int n) {
+  const char* coprocessor = frame::Message(kCoprocessorModeText);
+  const char* lead = frame::Message(kNoteLead);
+  const char* note = calc::CoprocessorNote(n);
+  const char* tail = frame::Message(kNoteTail);
+  graph::setcolor(kWhite);
+  graph::moveto((frame::GraphicsMaxX - Width(coprocessor) - Width(lead) - Width(note) - Width(tail) - 3) / 2,
+                graph::textheight(frame::Message(kTimeHeading)) + 4);
+  for (const char* part : {coprocessor, " ", lead, " ", note, tail}) graph::outtext(part);
+}
+}  // namespace
+
+void ShowTimeLines(int n) {
+  const char* mode_text =
+      frame::Message(ArithmeticMode == kCoprocessorMode ? kCoprocessorModeText : kEmulationModeText);
+  if (!ModeToggled) ShowTimeLine(n, mode_text);
+  if (!CoprocessorPresent) ShowNoteLine(n);
+}
+
+void FinishDemonstration(int n) {
+  if (calc::CalcAbort) return;
+  ClearTopBand();
+  ShowTimeLines(n);
+  ClearBottomBand(frame::GraphicsMaxY);
+  const char* prompt = frame::Message(kPressAnyKey);
+  graph::setcolor(kWhite);
+  graph::outtextxy((frame::GraphicsMaxX - Width(prompt)) / 2, frame::GraphicsMaxY - graph::textheight(prompt), prompt);
+  runtime::GetKey();
+}
+
+void ToggleModeDuringDrawing() {
+  ModeToggled = 1;
+  if (ArithmeticMode == kEmulationMode) {
+    ShowCoprocessorBanner(frame::GraphicsMaxY);
+    UseCoprocessor();
+  } else {
+    ShowEmulationBanner(frame::GraphicsMaxY);
+    UseEmulation();
+  }
+}
+
+}  // namespace fractals

@@ -1,0 +1,71 @@
+#include "fractals/fractal_menu.h"
+
+#include <array>
+
+#include "frame/language_file.h"
+#include "frame/layout_columns.h"
+#include "frame/main_menu.h"
+#include "frame/menu_selection.h"
+#include "frame/program_state.h"
+#include "fractals/dragon.h"
+#include "fractals/fern.h"
+#include "fractals/hilbert.h"
+#include "fractals/julia.h"
+#include "fractals/tree.h"
+#include "platform/textwin/window.h"
+#include "platform/textwin/write.h"
+
+namespace fractals {
+
+namespace {
+struct FractalMenuEntry {
+  frame::MessageRef label;
+  int code;
+};
+
+constexpr std::array<FractalMenuEntry, 6> FractalMenuTable{{
+    {10, 2}, {11, 3}, {12, 4}, {13, 5}, {14, 6}, {15, 99},
+}};
+
+constexpr int kBackCode = 99;
+constexpr frame::MessageRef kHeading = 16;
+constexpr int kHeadingRow = 6;
+constexpr int kFirstItemRow = 8;
+constexpr int kHelpRow = 16;           // help rows 15 and 16, under the last item row 13
+constexpr int kSelectionFirstRow = 9;  // one-based
+}  // namespace
+
+int SelectFractal() {
+  const textwin::TextWindow window = frame::MainWindow;
+  textwin::ClearWindow(window);
+  textwin::SetCursorVisible(window, false);
+  frame::ShowTitleRow();
+  textwin::WriteStringAt(window, kHeadingRow, frame::FractalHeadingColumn, frame::kMenuTextAttribute,
+                         frame::Message(kHeading));
+  for (size_t i = 0; i < FractalMenuTable.size(); ++i) {
+    textwin::WriteStringAt(window, kFirstItemRow + static_cast<int>(i), frame::FractalMenuColumn - 1,
+                           frame::kMenuTextAttribute, frame::Message(FractalMenuTable[i].label));
+  }
+  frame::ShowHelpRows(kHelpRow);
+  frame::ShowNoticeLine();
+  const int position = frame::SelectFromMenu(frame::FractalMenuColumn, kSelectionFirstRow,
+                                             static_cast<int>(FractalMenuTable.size()), 0);
+  return FractalMenuTable[position].code;
+}
+
+void RunFractalMenu() {
+  for (;;) {
+    textwin::HideHardwareCursor();
+    switch (SelectFractal()) {
+      case 2: RunHilbertDemonstration(); break;
+      case 3: RunTreeDemonstration(); break;
+      case 4: RunDragonDemonstration(); break;
+      case 5: RunFernDemonstration(); break;
+      case 6: RunJuliaDemonstration(); break;
+      case kBackCode: return;
+      default: break;
+    }
+  }
+}
+
+}  // namespace fractals
