@@ -18,7 +18,10 @@ namespace fpu {
 template <class P> Real<P> Sin(Real<P> x);
 template <class P> Real<P> Cos(Real<P> x);
 template <class P> Real<P> Atan(Real<P> x);
-template <class P> Real<P> Sqrt(Real<P> x);
+template <class P>
+Real<P> Sqrt(Real<P> x) {
+  return Real<P>(P::Sqrt(x.Value()));
+}
 // x^y for real x and y, with pow's special cases (negative x needs an integral y).
 template <class P> Real<P> Pow(Real<P> x, Real<P> y);
 template <class P> Real<P> Exp2(Real<P> x);

@@ -24,7 +24,6 @@
 // the emulated (-mgeneral-regs-only) translation units.
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/fpu/emu/ext80.h"
 
@@ -148,19 +147,10 @@ struct Native {
   }
 
   // The 80-bit pattern, for the integer steps of the math library.
-  static emu::Ext80 ToBits(Extended a) {
-    emu::Ext80 bits;
-    std::memcpy(&bits.significand, &a, 8);
-    std::memcpy(&bits.sign_exponent, reinterpret_cast<const char*>(&a) + 8, 2);
-    return bits;
-  }
-  static Extended FromBits(emu::Ext80 bits) {
-    Extended a = 0;
-    std::memcpy(&a, &bits.significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&a) + 8, &bits.sign_exponent, 2);
-    return a;
-  }
+  static constexpr emu::Ext80 ToBits(Extended a) { return std::bit_cast<emu::Ext80>(a); }
+  static constexpr Extended FromBits(emu::Ext80 bits) { return std::bit_cast<Extended>(bits); }
 
+  static consteval Extended FromLiteral(long double v) { return v; }
   static consteval Extended FromLiteral(double v) { return v; }
   static consteval Extended FromLiteral(float v) { return v; }
 };
@@ -201,9 +191,10 @@ struct Emulated {
   static int32_t TruncToInt32(Extended a) { return emu::ToInt32(a, emu::Rounding::TowardZero); }
   static int64_t TruncToInt64(Extended a) { return emu::ToInt64(a, emu::Rounding::TowardZero); }
 
-  static emu::Ext80 ToBits(Extended a) { return a; }
-  static Extended FromBits(emu::Ext80 bits) { return bits; }
+  static constexpr emu::Ext80 ToBits(Extended a) { return a; }
+  static constexpr Extended FromBits(emu::Ext80 bits) { return bits; }
 
+  static consteval Extended FromLiteral(long double v) { return std::bit_cast<emu::Ext80>(v); }
   static consteval Extended FromLiteral(double v) {
     return detail::WidenFloat64(std::bit_cast<uint64_t>(v));
   }
@@ -228,10 +219,10 @@ class Real {
   explicit Real(int32_t v) : value_(P::FromInt32(v)) {}
   explicit Real(int64_t v) : value_(P::FromInt64(v)) {}
 
-  static Real FromBits(emu::Ext80 bits) { return Real(P::FromBits(bits)); }
+  static constexpr Real FromBits(emu::Ext80 bits) { return Real(P::FromBits(bits)); }
 
   constexpr Extended Value() const { return value_; }
-  emu::Ext80 Bits() const { return P::ToBits(value_); }
+  constexpr emu::Ext80 Bits() const { return P::ToBits(value_); }
 
   Float32 ToFloat32() const { return P::ToFloat32(value_); }
   Float64 ToFloat64() const { return P::ToFloat64(value_); }
@@ -276,7 +267,12 @@ bool IsNaN(Real<P> a) {
 }
 
 // Compile-time constants: Lit<P>(0.017453292) is the double 0.017453292,
-// Lit<P>(2.1f) the float 2.1f, both widened exactly.
+// Lit<P>(2.1f) the float 2.1f, both widened exactly; Lit<P>(0x1p-3L) an
+// extended constant.
+template <class P>
+consteval Real<P> Lit(long double value) {
+  return Real<P>(P::FromLiteral(value));
+}
 template <class P>
 consteval Real<P> Lit(double value) {
   return Real<P>(P::FromLiteral(value));

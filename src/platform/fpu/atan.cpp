@@ -1,0 +1,56 @@
+// Arc tangent: atan x = atan c + atan t with t = (x - c) / (1 + x c) for a
+// tabulated centre c near x, atan x = pi/2 - atan(1/x) for large x, and a
+// polynomial for |t| <= 2^-5.
+#include "platform/fpu/math.h"
+#include "platform/fpu/math_support.h"
+#include "platform/fpu/math_tables.h"
+
+namespace fpu {
+namespace {
+
+using math::R;
+
+template <class P>
+inline constexpr auto kAtanCoefficients = math::ToPolicy<P>(math_tables::kAtanCoefficients);
+template <class P>
+inline constexpr auto kAtanOfCentres = math::ToPolicy<P>(math_tables::kAtanOfCentres);
+
+// Centres cover binades 2^-5 to 2^5, sixteen per binade.
+constexpr int kFirstCentreExponent = -5;
+constexpr int kLastCentreExponent = 5;
+
+template <class P>
+R<P> AtanKernel(R<P> t) {
+  const R<P> z = t * t;
+  return t + (t * z) * math::Polynomial(z, kAtanCoefficients<P>);
+}
+
+}  // namespace
+
+template <class P>
+Real<P> Atan(Real<P> x) {
+  const emu::Ext80 bits = x.Bits();
+  if (IsNaN(x)) return x + x;
+  const bool negative = (bits.sign_exponent & math::kSignBit) != 0;
+  const int exponent = (bits.sign_exponent & 0x7FFF) - math::kExponentBias;
+  if (exponent < kFirstCentreExponent) {
+    if (exponent < -33) return x;  // atan x = x (1 - x^2/3): the x^2/3 is below 2^-66
+    return AtanKernel(x);
+  }
+  const R<P> ax = Abs(x);
+  R<P> result;
+  if (exponent > kLastCentreExponent) {
+    result = Lit<P>(math_tables::kPiOver2) - AtanKernel(Lit<P>(1.0L) / ax);
+  } else {
+    const unsigned sixteenth = static_cast<unsigned>(bits.significand >> 59) & 15;
+    const R<P> centre = math::FromParts<P>(false, uint64_t{33 + 2 * sixteenth} << 58, exponent);
+    const R<P> t = (ax - centre) / (Lit<P>(1.0L) + ax * centre);
+    const size_t index = static_cast<size_t>((exponent - kFirstCentreExponent) * 16) + sixteenth;
+    result = math::Entry<P>(kAtanOfCentres<P>, index) + AtanKernel(t);
+  }
+  return negative ? -result : result;
+}
+
+template Real<FPU_POLICY> Atan<FPU_POLICY>(Real<FPU_POLICY>);
+
+}  // namespace fpu

@@ -1,0 +1,186 @@
+// Exponentials, logarithms and the power function. log2 is computed as an
+// unevaluated sum of two extended values (about 128 bits), so that y log2 x
+// keeps the accuracy that 2^(y log2 x) needs near the ends of the range.
+#include "platform/fpu/math.h"
+#include "platform/fpu/math_support.h"
+#include "platform/fpu/math_tables.h"
+
+namespace fpu {
+namespace {
+
+using math::Pair;
+using math::R;
+
+template <class P>
+inline constexpr auto kLog2Coefficients = math::ToPolicy<P>(math_tables::kLog2Coefficients);
+template <class P>
+inline constexpr auto kLog2OfScaleHi = math::ToPolicy<P>(math_tables::kLog2OfScaleHi);
+template <class P>
+inline constexpr auto kLog2OfScaleLo = math::ToPolicy<P>(math_tables::kLog2OfScaleLo);
+template <class P>
+inline constexpr auto kExp2Coefficients = math::ToPolicy<P>(math_tables::kExp2Coefficients);
+template <class P>
+inline constexpr auto kExp2Hi = math::ToPolicy<P>(math_tables::kExp2OfSixtyFourthsHi);
+template <class P>
+inline constexpr auto kExp2Lo = math::ToPolicy<P>(math_tables::kExp2OfSixtyFourthsLo);
+
+constexpr uint64_t kSqrt2Significand = 0xB504F333F9DE6484u;  // sqrt(2) * 2^63
+
+// v * 2^-76 for a signed 128-bit v, as an exact pair.
+template <class P>
+Pair<P> FromScaledInteger(__int128 v) {
+  using u128 = unsigned __int128;
+  if (v == 0) return {R<P>(), R<P>()};
+  const bool negative = v < 0;
+  const u128 magnitude = negative ? 0 - static_cast<u128>(v) : static_cast<u128>(v);
+  const uint64_t top = static_cast<uint64_t>(magnitude >> 64);
+  const int leading = top ? std::countl_zero(top) : 64 + std::countl_zero(static_cast<uint64_t>(magnitude));
+  const u128 normalised = magnitude << leading;
+  const int exponent = 127 - leading - 76;
+  const R<P> hi = math::FromParts<P>(negative, static_cast<uint64_t>(normalised >> 64), exponent);
+  const uint64_t rest = static_cast<uint64_t>(normalised);
+  if (rest == 0) return {hi, R<P>()};
+  const int shift = std::countl_zero(rest);
+  return {hi, math::FromParts<P>(negative, rest << shift, exponent - 64 - shift)};
+}
+
+// log2 x for finite x > 0. x = 2^e m with m in [sqrt(1/2), sqrt(2)); m is
+// scaled exactly, in integers, by a tabulated r near 1/m, so that
+// log2 x = e - log2 r + log2(1 + u) with |u| < 2^-8.
+template <class P>
+Pair<P> Log2Pair(R<P> x) {
+  using u128 = unsigned __int128;
+  const math::Unpacked fields = math::Unpack(x.Bits());
+  int exponent = fields.exponent;
+  u128 scaled;  // m * 2^64
+  if (fields.significand >= kSqrt2Significand) {
+    scaled = fields.significand;
+    ++exponent;
+  } else {
+    scaled = static_cast<u128>(fields.significand) << 1;
+  }
+  const int centre = static_cast<int>((scaled + (u128{1} << 55)) >> 56) - 256;  // round(256 (m - 1))
+  const size_t index = static_cast<size_t>(centre - math_tables::kLog2FirstIndex);
+  const u128 product = scaled * math_tables::kLog2Scale[index];
+  const Pair<P> u = FromScaledInteger<P>(static_cast<__int128>(product) - (__int128{1} << 76));
+
+  const Pair<P> whole = math::TwoSum(R<P>(int32_t{exponent}), math::Entry<P>(kLog2OfScaleHi<P>, index));
+  const R<P> whole_lo = whole.lo + math::Entry<P>(kLog2OfScaleLo<P>, index);
+  Pair<P> linear = math::TwoProduct(u.hi, Lit<P>(math_tables::kLog2EHi));
+  linear.lo = linear.lo + (u.hi * Lit<P>(math_tables::kLog2ELo) + u.lo * Lit<P>(math_tables::kLog2EHi));
+  const R<P> curved = (u.hi * u.hi) * math::Polynomial(u.hi, kLog2Coefficients<P>);
+  const Pair<P> sum = math::TwoSum(whole.hi, linear.hi);
+  return math::FastTwoSum(sum.hi, sum.lo + ((whole_lo + linear.lo) + curved));
+}
+
+// 2^(hi + lo) for finite hi, |lo| tiny beside hi: 2^n 2^(j/64) 2^g with
+// |g| <= 1/128.
+template <class P>
+R<P> Exp2Pair(R<P> hi, R<P> lo) {
+  if (hi > Lit<P>(16400.0L)) return math::Infinity<P>(false);
+  if (hi < Lit<P>(-16500.0L)) return math::Zero<P>(false);
+  const R<P> round_to_integer = Lit<P>(0xC000000000000000p0L);  // 1.5 * 2^63
+  const R<P> k = (hi * Lit<P>(64.0L) + round_to_integer) - round_to_integer;
+  const R<P> g = (hi - k * Lit<P>(0x1p-6L)) + lo;
+  const int32_t sixty_fourths = k.ToInt32();
+  const size_t j = static_cast<size_t>(sixty_fourths & 63);
+  const int n = sixty_fourths >> 6;
+  const R<P> table_hi = math::Entry<P>(kExp2Hi<P>, j);
+  const R<P> p = g * math::Polynomial(g, kExp2Coefficients<P>);
+  const R<P> r = table_hi + (math::Entry<P>(kExp2Lo<P>, j) + table_hi * p);
+  if (n >= -16382 && n <= 16382) return r * math::PowerOfTwo<P>(n);
+  return R<P>(P::Scale(r.Value(), n));
+}
+
+// Whether y is an integer, and an odd one.
+struct Integrality {
+  bool integer, odd;
+};
+
+Integrality IntegralityOf(emu::Ext80 bits) {
+  const math::Unpacked y = math::Unpack(bits);
+  if (y.significand == 0) return {true, false};
+  if (y.exponent < 0) return {false, false};
+  if (y.exponent >= 64) return {true, false};
+  if (y.exponent == 63) return {true, (y.significand & 1) != 0};
+  const bool integer = (y.significand << (y.exponent + 1)) == 0;
+  return {integer, integer && ((y.significand >> (63 - y.exponent)) & 1) != 0};
+}
+
+}  // namespace
+
+template <class P>
+Real<P> Log2(Real<P> x) {
+  if (IsNaN(x)) return x + x;
+  if (x < R<P>()) return math::InvalidResult<P>();
+  if (x == R<P>()) return math::Infinity<P>(true);
+  if (math::IsInfOrNaN(x.Bits())) return x;
+  const Pair<P> l = Log2Pair(x);
+  return l.hi + l.lo;
+}
+
+template <class P>
+Real<P> Log(Real<P> x) {
+  if (IsNaN(x)) return x + x;
+  if (x < R<P>()) return math::InvalidResult<P>();
+  if (x == R<P>()) return math::Infinity<P>(true);
+  if (math::IsInfOrNaN(x.Bits())) return x;
+  const Pair<P> l = Log2Pair(x);
+  Pair<P> product = math::TwoProduct(l.hi, Lit<P>(math_tables::kLn2Hi));
+  product.lo = product.lo + (l.hi * Lit<P>(math_tables::kLn2Lo) + l.lo * Lit<P>(math_tables::kLn2Hi));
+  return product.hi + product.lo;
+}
+
+template <class P>
+Real<P> Exp2(Real<P> x) {
+  if (IsNaN(x)) return x + x;
+  return Exp2Pair(x, R<P>());
+}
+
+template <class P>
+Real<P> Exp(Real<P> x) {
+  if (IsNaN(x)) return x + x;
+  if (!(Abs(x) < Lit<P>(0x1p15L))) return Exp2Pair(x * Lit<P>(math_tables::kLog2EHi), R<P>());
+  Pair<P> w = math::TwoProduct(x, Lit<P>(math_tables::kLog2EHi));
+  w.lo = w.lo + x * Lit<P>(math_tables::kLog2ELo);
+  return Exp2Pair(w.hi, w.lo);
+}
+
+template <class P>
+Real<P> Pow(Real<P> x, Real<P> y) {
+  const R<P> zero, one = Lit<P>(1.0L);
+  if (y == zero || x == one) return one;
+  if (IsNaN(x) || IsNaN(y)) return x + y;
+  const emu::Ext80 x_bits = x.Bits();
+  const bool x_negative = (x_bits.sign_exponent & math::kSignBit) != 0;
+  const R<P> ax = Abs(x);
+  if (math::IsInfOrNaN(y.Bits())) {
+    if (ax == one) return one;
+    return ((ax < one) == (y > zero)) ? zero : math::Infinity<P>(false);
+  }
+  const Integrality integrality = IntegralityOf(y.Bits());
+  const bool negative_result = x_negative && integrality.odd;
+  if (math::IsInfOrNaN(x_bits))
+    return y < zero ? math::Zero<P>(negative_result) : math::Infinity<P>(negative_result);
+  if (x == zero) return y < zero ? math::Infinity<P>(negative_result) : math::Zero<P>(negative_result);
+  if (x_negative && !integrality.integer) return math::InvalidResult<P>();
+  const Pair<P> l = Log2Pair(ax);
+  R<P> result;
+  if (Abs(y) < Lit<P>(0x1p14000L)) {
+    Pair<P> w = math::TwoProduct(y, l.hi);
+    w.lo = w.lo + y * l.lo;
+    result = Exp2Pair(w.hi, w.lo);
+  } else {
+    // |y log2 x| is then far out of range, unless |x| is 1.
+    result = Exp2Pair(y * (l.hi + l.lo), zero);
+  }
+  return negative_result ? -result : result;
+}
+
+template Real<FPU_POLICY> Log2<FPU_POLICY>(Real<FPU_POLICY>);
+template Real<FPU_POLICY> Log<FPU_POLICY>(Real<FPU_POLICY>);
+template Real<FPU_POLICY> Exp2<FPU_POLICY>(Real<FPU_POLICY>);
+template Real<FPU_POLICY> Exp<FPU_POLICY>(Real<FPU_POLICY>);
+template Real<FPU_POLICY> Pow<FPU_POLICY>(Real<FPU_POLICY>, Real<FPU_POLICY>);
+
+}  // namespace fpu
