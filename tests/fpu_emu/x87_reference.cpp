@@ -107,6 +107,7 @@ X87Result<Ext80> Add(Ext80 a, Ext80 b) { FPDEMO_X87_BINARY("fadd %%st(1), %%st")
 X87Result<Ext80> Sub(Ext80 a, Ext80 b) { FPDEMO_X87_BINARY("fsub %%st(1), %%st"); }
 X87Result<Ext80> Mul(Ext80 a, Ext80 b) { FPDEMO_X87_BINARY("fmul %%st(1), %%st"); }
 X87Result<Ext80> Div(Ext80 a, Ext80 b) { FPDEMO_X87_BINARY("fdiv %%st(1), %%st"); }
+#undef FPDEMO_X87_BINARY
 
 X87Result<Ext80> Scale(Ext80 a, int32_t n) {
   Memory80 ma = ToMemory(a), mr;
@@ -129,6 +130,7 @@ X87Result<Ext80> Scale(Ext80 a, int32_t n) {
 X87Result<Ext80> Sqrt(Ext80 a) { FPDEMO_X87_UNARY("fsqrt"); }
 X87Result<Ext80> Negate(Ext80 a) { FPDEMO_X87_UNARY("fchs"); }
 X87Result<Ext80> Abs(Ext80 a) { FPDEMO_X87_UNARY("fabs"); }
+#undef FPDEMO_X87_UNARY
 
 X87Result<Ordering> Compare(Ext80 a, Ext80 b) { return CompareWith(a, b, false); }
 X87Result<Ordering> CompareSignaling(Ext80 a, Ext80 b) { return CompareWith(a, b, true); }
@@ -156,6 +158,7 @@ X87Result<Ext80> FromInt32(int32_t value) { FPDEMO_X87_LOAD("fildl"); }
 X87Result<Ext80> FromInt64(int64_t value) { FPDEMO_X87_LOAD("fildll"); }
 X87Result<Ext80> FromFloat32(uint32_t value) { FPDEMO_X87_LOAD("flds"); }
 X87Result<Ext80> FromFloat64(uint64_t value) { FPDEMO_X87_LOAD("fldl"); }
+#undef FPDEMO_X87_LOAD
 
 X87Result<int16_t> ToInt16(Ext80 a, Rounding mode) { return StoreInteger<int16_t>(a, mode); }
 X87Result<int32_t> ToInt32(Ext80 a, Rounding mode) { return StoreInteger<int32_t>(a, mode); }
@@ -172,5 +175,6 @@ X87Result<int64_t> ToInt64(Ext80 a, Rounding mode) { return StoreInteger<int64_t
 
 X87Result<uint32_t> ToFloat32(Ext80 a) { FPDEMO_X87_STORE(uint32_t, "fstps"); }
 X87Result<uint64_t> ToFloat64(Ext80 a) { FPDEMO_X87_STORE(uint64_t, "fstpl"); }
+#undef FPDEMO_X87_STORE
 
 }  // namespace fpu::emu::reference

@@ -6,8 +6,11 @@
 //    after rounding and inexact raise kUnderflow;
 //  - unnormals, pseudo-infinities and pseudo-NaNs are invalid operands and give
 //    the real indefinite, like every other invalid operation;
-//  - a NaN result is the quieted NaN operand; of two NaN operands a quiet one
-//    wins over a signalling one, else the larger significand wins.
+//  - a NaN result is the quieted NaN operand; of two NaN operands the larger
+//    significand wins (so a quiet one beats a signalling one), and of equal
+//    significands the positive one;
+//  - the exception flags are the status word's: the denormal-operand flag has
+//    no counterpart here.
 #pragma once
 
 #include <cstdint>
