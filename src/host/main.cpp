@@ -5,6 +5,7 @@
 #include "host/headless_run.h"
 #include "host/options.h"
 #include "host/watchdog.h"
+#include "host/window/window_run.h"
 
 int main(int argc, char** argv) {
   host::HostOptions options;
@@ -19,6 +20,5 @@ int main(int argc, char** argv) {
   }
   host::StartWatchdog(options.timeout_seconds);
   if (options.headless) return host::RunHeadless(options);
-  std::fputs("fpdemo: a display host is not built yet; run with --headless\n", stderr);
-  return host::kUsageStatus;
+  return host::RunInWindow(options);
 }
