@@ -76,8 +76,7 @@ struct Format {
     }
     const bool tiny = !(exponent == 0 && significand >= ~uint64_t{0} - (kHalf - 1));
     const uint32_t shift = static_cast<uint32_t>(kDropped + 1 - exponent);
-    uint64_t kept = 0, rest;
-    uint64_t half = 0;
+    uint64_t kept = 0, rest, half;
     if (shift < 64) {
       kept = significand >> shift;
       rest = significand & ((uint64_t{1} << shift) - 1);
