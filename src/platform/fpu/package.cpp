@@ -27,12 +27,14 @@ void ResetEmulator() { emu::ExceptionFlags() = 0; }
 
 // fninit (DB E3), reached like every floating-point instruction through an
 // emulator call.
-Site<void()> reset_site{&ResetCoprocessor, &ResetEmulator, EmulatorCall(3, 0xE3)};
+constexpr SiteCode kResetCode = EmulatorCall(3, 0xE3);
+Site<void()> reset_site{&ResetCoprocessor, &ResetEmulator, kResetCode};
 
 }  // namespace
 
 void StartPackage(char** environment, FixupRecorder recorder) {
   fixup_recorder = recorder;
+  std::memcpy(reset_site.Code(), kResetCode.bytes, sizeof kResetCode.bytes);  // as loaded
   CoprocessorKind = -1;
   for (char** entry = environment; entry && *entry; ++entry) {
     const char* text = *entry;

@@ -18,7 +18,8 @@ using FixupRecorder = void (*)(int16_t length, uint8_t* site);
 // each environment string beginning "87=" adds one and a "Y" or "y" right
 // after the '=' one more; then the package is initialised, which probes the
 // hardware while the kind is still -1. `environment` is a null-terminated
-// list like environ. Every rewrite from then on goes to `recorder`.
+// list like environ. The package's own site starts as loaded, an emulator
+// call. Every rewrite from then on goes to `recorder`.
 void StartPackage(char** environment, FixupRecorder recorder);
 
 // Routes emulator calls by CoprocessorKind (probing first when it is -1) and
