@@ -1,5 +1,7 @@
 #include "frame/whole_file.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -13,11 +15,11 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-long FileLength(std::FILE* f) {
-  if (std::fseek(f, 0, SEEK_END) != 0) return -1;
-  const long length = std::ftell(f);
-  if (std::fseek(f, 0, SEEK_SET) != 0) return -1;
-  return length;
+// -1 when the length cannot be taken, as for a directory.
+off_t FileLength(std::FILE* f) {
+  struct stat info {};
+  if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return info.st_size;
 }
 }  // namespace
 
@@ -25,7 +27,7 @@ int16_t ReadWholeFile(const char* name, std::size_t length_limit, WholeFile& fil
   file = WholeFile{};
   std::unique_ptr<std::FILE, FileCloser> f(std::fopen(name, "rb"));
   if (!f) return kNotReadable;
-  const long length = FileLength(f.get());
+  const off_t length = FileLength(f.get());
   if (length < 0) return kNotReadable;
   const auto size = static_cast<std::size_t>(length);
   if (size == 0 || size >= length_limit) return kNoMemory;

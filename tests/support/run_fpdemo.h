@@ -1,0 +1,47 @@
+#pragma once
+// Runs the real fpdemo binary headless and collects what it left behind: exit
+// status, standard output and error, and the snapshots of its key script.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/png_reader.h"
+
+namespace fpdemo_test {
+
+struct Snapshot {
+  Image screen;            // NNN.png: the 640 x 350 screen
+  std::string text;        // NNN.txt: 25 rows of 80 characters in UTF-8
+  std::string attributes;  // NNN.attr: 25 rows of 80 hex bytes, when dumped
+
+  // Row 0 to 24 of the text screen, trailing blanks kept, no line feed.
+  std::string Row(int row) const;
+  // Row as Unicode code points, one per screen column.
+  std::u32string Cells(int row) const;
+  uint8_t Attribute(int row, int column) const;
+};
+
+struct RunOptions {
+  std::filesystem::path data_dir{};
+  std::string keys{};
+  // More options of fpdemo, e.g. "--no-fpu", "--free-memory", "63999".
+  std::vector<std::string> arguments{};
+  // NAME=VALUE strings added to the environment (any 87= of the test's own
+  // environment is left out).
+  std::vector<std::string> environment{};
+  bool dump_attributes = true;
+  bool frozen_clock = true;
+  unsigned timeout_seconds = 60;
+};
+
+struct RunResult {
+  int exit_status = -1;  // -1 when the process did not exit normally
+  std::string output;
+  std::string errors;
+  std::vector<Snapshot> snapshots;
+};
+
+RunResult RunFpdemo(const RunOptions& options);
+
+}  // namespace fpdemo_test
