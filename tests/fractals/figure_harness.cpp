@@ -18,16 +18,6 @@ namespace {
 std::vector<DrawnLine> g_lines;
 std::vector<DrawnPoint> g_points;
 
-void RecordLine(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
-  g_lines.push_back({x0, y0, x1, y1, colour, fractals::PenWidth});
-  fractals::kScreenPen.line(x0, y0, x1, y1, colour);
-}
-
-void RecordPoint(int16_t x, int16_t y, uint8_t colour) {
-  g_points.push_back({x, y, colour});
-  fractals::kScreenPen.point(x, y, colour);
-}
-
 class ScriptedHost : public pc::HostHooks {
  public:
   void KeyboardPolled() override {
@@ -55,6 +45,16 @@ class ScriptedHost : public pc::HostHooks {
 };
 
 ScriptedHost g_host;
+
+void RecordLine(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
+  g_lines.push_back({x0, y0, x1, y1, colour, fractals::PenWidth, g_host.polls_});
+  fractals::kScreenPen.line(x0, y0, x1, y1, colour);
+}
+
+void RecordPoint(int16_t x, int16_t y, uint8_t colour) {
+  g_points.push_back({x, y, colour, g_host.polls_});
+  fractals::kScreenPen.point(x, y, colour);
+}
 }  // namespace
 
 void FigureHarness::StartMachine(bool coprocessor) {

@@ -12,17 +12,25 @@
 
 namespace fractals_test {
 
+// What the pen drew, and how many keyboard polls came before it (not compared).
 struct DrawnLine {
   int16_t x0, y0, x1, y1;
   uint8_t colour;
   int16_t pen_width;
-  friend bool operator==(const DrawnLine&, const DrawnLine&) = default;
+  int polls = 0;
+  friend bool operator==(const DrawnLine& a, const DrawnLine& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 && a.colour == b.colour &&
+           a.pen_width == b.pen_width;
+  }
 };
 
 struct DrawnPoint {
   int16_t x, y;
   uint8_t colour;
-  friend bool operator==(const DrawnPoint&, const DrawnPoint&) = default;
+  int polls = 0;
+  friend bool operator==(const DrawnPoint& a, const DrawnPoint& b) {
+    return a.x == b.x && a.y == b.y && a.colour == b.colour;
+  }
 };
 
 inline constexpr pc::KeyStroke kEnter{pc::kScanEnter, 13};
