@@ -4,6 +4,7 @@
 // from entry to exit of the calculation menu.
 #include <cstdint>
 
+#include "calc/calc_abort.h"
 #include "platform/textwin/window.h"
 
 namespace calc {
@@ -25,9 +26,6 @@ extern textwin::TextWindow DescriptionWindow;
 extern textwin::TextWindow EmulationTimeBox;
 extern textwin::TextWindow CoprocessorTimeBox;
 
-// Set by a calculation when Escape is pressed; cleared by the driver before
-// the first run of a calculation.
-extern uint8_t CalcAbort;
 // Attribute of the running value: emulation while the emulated run goes,
 // coprocessor during the second run.
 extern int16_t ValueColour;
