@@ -5,7 +5,7 @@ namespace {
 
 using namespace detail;
 
-// |a| + |b| with |a| >= |b|.
+// |a| + |b| with a's exponent not below b's.
 inline Ext80 AddMagnitudes(uint16_t sign, int32_t exp_a, uint64_t sig_a, int32_t exp_b, uint64_t sig_b) {
   const uint32_t distance = static_cast<uint32_t>(exp_a - exp_b);
   if (distance > 64) return RoundPack(sign, exp_a, sig_a, 1);
@@ -40,19 +40,16 @@ inline Ext80 SubtractMagnitudes(uint16_t sign, int32_t exp_a, uint64_t sig_a, in
                    static_cast<uint64_t>(difference));
 }
 
-// Orders the operands by magnitude without a branch, then adds or
-// subtracts the magnitudes; the result takes the larger operand's sign.
 inline Ext80 AddFinite(uint16_t sign_a, int32_t exp_a, uint64_t sig_a, uint16_t sign_b, int32_t exp_b,
                        uint64_t sig_b) {
-  const uint64_t swap = (exp_a < exp_b) | ((exp_a == exp_b) & (sig_a < sig_b));
-  const uint64_t mask = 0 - swap;
-  const uint16_t sign = static_cast<uint16_t>(sign_a ^ ((sign_a ^ sign_b) & mask));
-  const int32_t exp_large = exp_a ^ ((exp_a ^ exp_b) & static_cast<int32_t>(mask));
-  const int32_t exp_small = exp_large ^ exp_a ^ exp_b;
-  const uint64_t sig_large = sig_a ^ ((sig_a ^ sig_b) & mask);
-  const uint64_t sig_small = sig_large ^ sig_a ^ sig_b;
-  if (sign_a == sign_b) return AddMagnitudes(sign, exp_large, sig_large, exp_small, sig_small);
-  return SubtractMagnitudes(sign, exp_large, sig_large, exp_small, sig_small);
+  if (sign_a == sign_b) {
+    if (exp_a < exp_b) return AddMagnitudes(sign_a, exp_b, sig_b, exp_a, sig_a);
+    return AddMagnitudes(sign_a, exp_a, sig_a, exp_b, sig_b);
+  }
+  if (exp_a < exp_b || (exp_a == exp_b && sig_a < sig_b)) {
+    return SubtractMagnitudes(sign_b, exp_b, sig_b, exp_a, sig_a);
+  }
+  return SubtractMagnitudes(sign_a, exp_a, sig_a, exp_b, sig_b);
 }
 
 Ext80 PackExact(Ext80 a, uint16_t sign) {
