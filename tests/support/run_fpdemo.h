@@ -23,7 +23,7 @@ struct Snapshot {
 };
 
 struct RunOptions {
-  std::filesystem::path data_dir{};
+  std::filesystem::path data_dir{};  // empty: fpdemo's default
   std::string keys{};
   // More options of fpdemo, e.g. "--no-fpu", "--free-memory", "63999".
   std::vector<std::string> arguments{};

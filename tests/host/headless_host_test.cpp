@@ -1,0 +1,114 @@
+#include "host/headless_host.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/options.h"
+#include "platform/pc/machine.h"
+#include "support/temp_dir.h"
+
+namespace host {
+namespace {
+
+class HeadlessHostTest : public testing::Test {
+ protected:
+  void Start(const std::string& script) {
+    std::vector<ScriptToken> tokens;
+    std::string error;
+    ASSERT_TRUE(ParseKeyScript(script, tokens, error)) << error;
+    host_ = std::make_unique<HeadlessHost>(std::move(tokens), SnapshotWriter(snaps_.path(), false));
+    pc::MachineSettings settings;
+    settings.frozen_clock = true;
+    pc::ResetMachine(settings, host_.get());
+  }
+
+  // What a poll finds waiting, taken out of the queue.
+  std::string Poll() {
+    pc::Machine& m = pc::TheMachine();
+    if (!m.KeyWaiting()) return "";
+    return std::string(1, static_cast<char>(m.keyboard.Pop().character));
+  }
+
+  int Snapshots() const {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(snaps_.path())) count += entry.path().extension() == ".txt";
+    return count;
+  }
+
+  fpdemo_test::TempDir snaps_;
+  std::unique_ptr<HeadlessHost> host_;
+};
+
+TEST_F(HeadlessHostTest, HandsOverOneKeyPerPoll) {
+  Start("a b");
+  pc::Machine& m = pc::TheMachine();
+  EXPECT_TRUE(m.KeyWaiting());
+  EXPECT_TRUE(m.KeyWaiting());
+  EXPECT_EQ(m.ReadKey().character, 'a') << "a key waits in the queue until read";
+  EXPECT_EQ(m.ReadKey().character, 'b');
+  EXPECT_FALSE(m.KeyWaiting());
+}
+
+TEST_F(HeadlessHostTest, ReadWithTheScriptUsedUpEndsTheProgram) {
+  Start("a");
+  pc::Machine& m = pc::TheMachine();
+  EXPECT_EQ(m.ReadKey().character, 'a');
+  try {
+    m.ReadKey();
+    ADD_FAILURE() << "the read returned";
+  } catch (const pc::ProgramExit& exit) {
+    EXPECT_EQ(exit.status, kScriptExhaustedStatus);
+  }
+}
+
+TEST_F(HeadlessHostTest, SnapWaitsUntilTheProgramBlocks) {
+  Start("snap a");
+  EXPECT_EQ(Poll(), "");
+  EXPECT_EQ(Snapshots(), 0);
+  EXPECT_EQ(pc::TheMachine().ReadKey().character, 'a');
+  EXPECT_EQ(Snapshots(), 1);
+}
+
+TEST_F(HeadlessHostTest, SnapNowIsTakenAtTheNextPoll) {
+  Start("snap-now a");
+  EXPECT_EQ(Poll(), "a");
+  EXPECT_EQ(Snapshots(), 1);
+}
+
+TEST_F(HeadlessHostTest, PollHoldsTheNextKeysForThatManyPolls) {
+  Start("poll:3 a");
+  EXPECT_EQ(Poll(), "");
+  EXPECT_EQ(Poll(), "");
+  EXPECT_EQ(Poll(), "");
+  EXPECT_EQ(Poll(), "a");
+}
+
+TEST_F(HeadlessHostTest, DelayHoldsTheNextKeysForThatMuchDelay) {
+  Start("delay:100 a");
+  pc::Machine& m = pc::TheMachine();
+  EXPECT_EQ(Poll(), "");
+  m.Delay(60);
+  EXPECT_EQ(Poll(), "");
+  m.Delay(40);
+  EXPECT_EQ(Poll(), "a");
+}
+
+TEST_F(HeadlessHostTest, WaitingForAKeyEndsAHold) {
+  Start("poll:100 a");
+  EXPECT_EQ(Poll(), "");
+  EXPECT_EQ(pc::TheMachine().ReadKey().character, 'a');
+}
+
+TEST_F(HeadlessHostTest, DelayMovesTheVirtualClockWithoutSleeping) {
+  Start("");
+  pc::Machine& m = pc::TheMachine();
+  const int64_t before = m.clock.SteadyNanoseconds();
+  m.Delay(90'000);
+  EXPECT_EQ(m.clock.SteadyNanoseconds() - before, 90'000'000'000LL);
+}
+
+}  // namespace
+}  // namespace host
