@@ -38,6 +38,12 @@ constexpr int kHintRow = 1;
 constexpr frame::MessageRef kRunHint = 23;
 constexpr frame::MessageRef kReturnPrompt = 44;
 
+// Any key, an extended one whole: its scan code, which the run-time's key
+// read keeps for the next call, would otherwise answer the next prompt.
+void WaitForAnyKey() {
+  if (runtime::GetKey() == 0) runtime::GetKey();
+}
+
 }  // namespace
 
 void ShowCalcTitle(std::string_view title) {
@@ -65,7 +71,7 @@ void FinishCalculation() {
     const std::string_view prompt = frame::Message(kReturnPrompt);
     textwin::WriteStringAt(SheetWindow, SheetBannerRow(), CentreColumn(frame::ScreenColumns, prompt),
                            kPlainAttribute, prompt);
-    runtime::GetKey();
+    WaitForAnyKey();
     BlankCells(SheetWindow, 0, SheetBannerRow(), SheetCols);
   }
   textwin::HideWindow(DescriptionWindow);

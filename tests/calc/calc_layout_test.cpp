@@ -168,5 +168,18 @@ TEST(CalcLayout, TimeBoxesShowTheMeasuredDurations) {
   }
 }
 
+// A box row holds 25 characters: a longer text is left out, not cut.
+TEST(CalcLayout, TextsWiderThanATimeBoxAreNotDrawn) {
+  std::vector<std::string> messages = CalcMessages();
+  messages[59 - 1] = "Elapsed time of the run in";  // 26
+  messages[61 - 1] = "Software emulation of x87";   // 25
+  const fpdemo_test::RunResult run = RunCalcWithMessages(messages, ToCalcMenu() + Choose(3) + "snap");
+  ASSERT_EQ(run.snapshots.size(), 1u) << run.errors;
+  const Snapshot& prompt = run.snapshots[0];
+  ExpectBlank(prompt, kEmulationBoxRow, kBoxColumn, 25);
+  ExpectBlank(prompt, kCoprocessorBoxRow, kBoxColumn, 25);
+  ExpectText(prompt, kEmulationBoxRow + 1, kBoxColumn, messages[61 - 1]);
+}
+
 }  // namespace
 }  // namespace calc_test

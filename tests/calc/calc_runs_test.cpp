@@ -162,5 +162,16 @@ TEST(CalcInterrupt, OtherKeysAreConsumedWithoutEffect) {
             Screen(CalcMessage(44)));
 }
 
+// An arrow key answers the prompt as a whole: the next prompt waits again.
+TEST(CalcPrompt, AnExtendedKeyAnswersOnePromptOnly) {
+  const fpdemo_test::RunResult run = RunCalc(ToCalcMenu() + Choose(3) + "snap Down Enter snap");
+  ASSERT_EQ(run.snapshots.size(), 2u) << run.errors;
+  const Snapshot& prompt = run.snapshots[1];
+  EXPECT_EQ(CellsAt(prompt, kTitleRow, 5, static_cast<int>(CalcMessage(25).size())), Screen(CalcMessage(25)));
+  EXPECT_EQ(CellsAt(prompt, kBannerRow, (80 - static_cast<int>(CalcMessage(44).size())) / 2,
+                    static_cast<int>(CalcMessage(44).size())),
+            Screen(CalcMessage(44)));
+}
+
 }  // namespace
 }  // namespace calc_test

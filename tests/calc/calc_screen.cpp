@@ -61,16 +61,29 @@ std::string Choose(int position) {
   return keys + "Enter ";
 }
 
-fpdemo_test::RunResult RunCalc(const std::string& keys, bool coprocessor, bool real_clock) {
+namespace {
+
+fpdemo_test::RunResult Run(const std::vector<std::string>& messages, const std::string& keys, bool coprocessor,
+                           bool real_clock) {
   fpdemo_test::TempDir data;
   data.Write("QEXSTART.TXT", fpdemo_test::StartupFile({fpdemo_test::kEnglish}));
-  data.Write("ENGLISH.TXT", fpdemo_test::LanguageFile("ENGLISH.TXT", CalcMessages()));
+  data.Write("ENGLISH.TXT", fpdemo_test::LanguageFile("ENGLISH.TXT", messages));
   fpdemo_test::RunOptions options;
   options.data_dir = data.path();
   options.keys = keys;
   options.frozen_clock = !real_clock;
   if (!coprocessor) options.arguments.push_back("--no-fpu");
   return fpdemo_test::RunFpdemo(options);
+}
+
+}  // namespace
+
+fpdemo_test::RunResult RunCalc(const std::string& keys, bool coprocessor, bool real_clock) {
+  return Run(CalcMessages(), keys, coprocessor, real_clock);
+}
+
+fpdemo_test::RunResult RunCalcWithMessages(const std::vector<std::string>& messages, const std::string& keys) {
+  return Run(messages, keys, true, false);
 }
 
 std::u32string CellsAt(const fpdemo_test::Snapshot& snapshot, int row, int column, int length) {

@@ -22,6 +22,8 @@ std::string Choose(int position);
 // Runs fpdemo on the test language with `keys`; a PC without coprocessor when
 // `coprocessor` is false. The clock is frozen unless `real_clock`.
 fpdemo_test::RunResult RunCalc(const std::string& keys, bool coprocessor = true, bool real_clock = false);
+// The same on a PC with a coprocessor and the given 92 messages.
+fpdemo_test::RunResult RunCalcWithMessages(const std::vector<std::string>& messages, const std::string& keys);
 
 // `length` cells of `row` from `column` on, as Unicode.
 std::u32string CellsAt(const fpdemo_test::Snapshot& snapshot, int row, int column, int length);
