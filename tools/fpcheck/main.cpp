@@ -167,7 +167,9 @@ int main(int argc, char** argv) {
   }
   if (settings.operation == nullptr) return Usage("no operation given");
   if (settings.mode_given && !settings.operation->takes_rounding_mode) {
-    return Usage(std::string(settings.operation->name) + " rounds to nearest even only");
+    return Usage(std::string(settings.operation->name) +
+                 " takes no rounding mode: the emulator's arithmetic rounds to nearest even and the"
+                 " _r_minMag conversions toward zero");
   }
 
   unsigned long cases = 0, mismatches = 0, line_number = 0;
