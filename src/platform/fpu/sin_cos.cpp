@@ -1,5 +1,7 @@
 // Sine and cosine: reduction by pi/2 (Cody-Waite below 2^20, Payne-Hanek
 // above), then a polynomial for sin or cos on [-pi/4, pi/4].
+#include <array>
+
 #include "platform/fpu/math.h"
 #include "platform/fpu/math_support.h"
 #include "platform/fpu/math_tables.h"
@@ -23,7 +25,7 @@ struct Reduced {
 };
 
 template <class P>
-Reduced<P> ReduceLargeArgument(R<P> x) {
+[[gnu::noinline]] Reduced<P> ReduceLargeArgument(R<P> x) {
   const math::Unpacked u = math::Unpack(x.Bits());
   const math::LargeReduction reduction = math::ReduceLarge(u.significand, u.exponent - 63);
   R<P> r;
@@ -37,7 +39,7 @@ Reduced<P> ReduceLargeArgument(R<P> x) {
 // For |x| below 2^20: the multiplier k is below 2^20, so k times the first two
 // parts of pi/2 (44 bits each) is exact.
 template <class P>
-Reduced<P> ReduceModerateArgument(R<P> x) {
+[[gnu::always_inline]] inline Reduced<P> ReduceModerateArgument(R<P> x) {
   const R<P> round_to_integer = Lit<P>(0xC000000000000000p0L);  // 1.5 * 2^63
   const R<P> k = (x * Lit<P>(math_tables::kTwoOverPi) + round_to_integer) - round_to_integer;
   const R<P> r = ((x - k * Lit<P>(math_tables::kPiOver2Part1)) - k * Lit<P>(math_tables::kPiOver2Part2)) -
@@ -57,17 +59,26 @@ R<P> CosKernel(R<P> r) {
   return (Lit<P>(1.0L) - z * Lit<P>(0.5L)) + (z * z) * math::Polynomial(z, kCosCoefficients<P>);
 }
 
-// sin(x + quadrant * pi/2) from the reduced argument.
+// The two kernels and the sign of each half turn, indexed by the quadrant.
 template <class P>
-R<P> SinOfQuadrant(Reduced<P> reduced) {
-  const R<P> v = (reduced.quadrant & 1) ? CosKernel(reduced.r) : SinKernel(reduced.r);
-  return (reduced.quadrant & 2) ? -v : v;
-}
+inline constexpr std::array<decltype(kSinCoefficients<P>), 2> kKernelCoefficients = {kSinCoefficients<P>,
+                                                                                     kCosCoefficients<P>};
+template <class P>
+inline constexpr auto kHalfTurnSigns = math::ToPolicy<P>({1.0L, -1.0L});
 
+// sin(r + quadrant * pi/2): the sine kernel for even quadrants, the cosine
+// kernel for odd ones, negated in quadrants 2 and 3. Both kernels have the
+// form a + b P(z); a, b and P are picked by index, so nothing branches on
+// the quadrant.
 template <class P>
-Reduced<P> Reduce(R<P> x) {
-  if (Abs(x) < Lit<P>(0x1p20L)) return ReduceModerateArgument(x);
-  return ReduceLargeArgument(x);
+[[gnu::always_inline]] inline R<P> SinOfQuadrant(Reduced<P> reduced) {
+  const R<P> r = reduced.r;
+  const R<P> z = r * r;
+  const unsigned odd = reduced.quadrant & 1;
+  const R<P> a[2] = {r, Lit<P>(1.0L) - z * Lit<P>(0.5L)};
+  const R<P> b[2] = {r * z, z * z};
+  const R<P> v = a[odd] + b[odd] * math::Polynomial(z, kKernelCoefficients<P>[odd]);
+  return v * math::Entry<P>(kHalfTurnSigns<P>, reduced.quadrant >> 1);
 }
 
 }  // namespace
@@ -77,8 +88,9 @@ Real<P> Sin(Real<P> x) {
   const R<P> ax = Abs(x);
   if (ax < Lit<P>(0x1p-32L)) return x;  // sin x = x (1 - x^2/6): the x^2/6 is below 2^-66
   if (ax <= Lit<P>(0xC90FDAA22168C235p-64L)) return SinKernel(x);  // pi/4
+  if (ax < Lit<P>(0x1p20L)) return SinOfQuadrant(ReduceModerateArgument(x));
   if (math::IsInfOrNaN(x.Bits())) return IsNaN(x) ? x + x : math::InvalidResult<P>();
-  return SinOfQuadrant(Reduce(x));
+  return SinOfQuadrant(ReduceLargeArgument(x));
 }
 
 template <class P>
@@ -86,8 +98,13 @@ Real<P> Cos(Real<P> x) {
   const R<P> ax = Abs(x);
   if (ax < Lit<P>(0x1p-33L)) return Lit<P>(1.0L);  // cos x = 1 - x^2/2, below half an ulp
   if (ax <= Lit<P>(0xC90FDAA22168C235p-64L)) return CosKernel(x);
-  if (math::IsInfOrNaN(x.Bits())) return IsNaN(x) ? x + x : math::InvalidResult<P>();
-  Reduced<P> reduced = Reduce(x);
+  Reduced<P> reduced;
+  if (ax < Lit<P>(0x1p20L)) {
+    reduced = ReduceModerateArgument(x);
+  } else {
+    if (math::IsInfOrNaN(x.Bits())) return IsNaN(x) ? x + x : math::InvalidResult<P>();
+    reduced = ReduceLargeArgument(x);
+  }
   reduced.quadrant = (reduced.quadrant + 1) & 3;
   return SinOfQuadrant(reduced);
 }
