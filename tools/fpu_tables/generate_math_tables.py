@@ -134,6 +134,7 @@ emit(array("kAtanCoefficients", atan_c))
 emit("// atan of the centres 2^e (33 + 2i) / 32, e from -5 to 5, i from 0 to 15.")
 with mp.workprec(256):
     centres = [mpf(2) ** e * (33 + 2 * i) / 32 for e in range(-5, 6) for i in range(16)]
+    emit(array("kAtanCentres", centres))
     emit(array("kAtanOfCentres", [mp.atan(c) for c in centres]))
 emit("")
 

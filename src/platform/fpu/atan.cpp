@@ -13,7 +13,11 @@ using math::R;
 template <class P>
 inline constexpr auto kAtanCoefficients = math::ToPolicy<P>(math_tables::kAtanCoefficients);
 template <class P>
+inline constexpr auto kAtanCentres = math::ToPolicy<P>(math_tables::kAtanCentres);
+template <class P>
 inline constexpr auto kAtanOfCentres = math::ToPolicy<P>(math_tables::kAtanOfCentres);
+template <class P>
+inline constexpr auto kSigns = math::ToPolicy<P>({1.0L, -1.0L});
 
 // Centres cover binades 2^-5 to 2^5, sixteen per binade.
 constexpr int kFirstCentreExponent = -5;
@@ -43,12 +47,12 @@ Real<P> Atan(Real<P> x) {
     result = Lit<P>(math_tables::kPiOver2) - AtanKernel(Lit<P>(1.0L) / ax);
   } else {
     const unsigned sixteenth = static_cast<unsigned>(bits.significand >> 59) & 15;
-    const R<P> centre = math::FromParts<P>(false, uint64_t{33 + 2 * sixteenth} << 58, exponent);
-    const R<P> t = (ax - centre) / (Lit<P>(1.0L) + ax * centre);
     const size_t index = static_cast<size_t>((exponent - kFirstCentreExponent) * 16) + sixteenth;
+    const R<P> centre = math::Entry<P>(kAtanCentres<P>, index);
+    const R<P> t = (ax - centre) / (Lit<P>(1.0L) + ax * centre);
     result = math::Entry<P>(kAtanOfCentres<P>, index) + AtanKernel(t);
   }
-  return negative ? -result : result;
+  return result * math::Entry<P>(kSigns<P>, negative);
 }
 
 template Real<FPU_POLICY> Atan<FPU_POLICY>(Real<FPU_POLICY>);

@@ -26,22 +26,14 @@ inline constexpr auto kExp2Lo = math::ToPolicy<P>(math_tables::kExp2OfSixtyFourt
 
 constexpr uint64_t kSqrt2Significand = 0xB504F333F9DE6484u;  // sqrt(2) * 2^63
 
-// v * 2^-76 for a signed 128-bit v, as an exact pair.
+// v * 2^-76 for a signed v below 2^100, as an exact pair: its high and low
+// parts are exact integers of at most 64 bits, and their sum is exact as a
+// pair.
 template <class P>
 Pair<P> FromScaledInteger(__int128 v) {
-  using u128 = unsigned __int128;
-  if (v == 0) return {R<P>(), R<P>()};
-  const bool negative = v < 0;
-  const u128 magnitude = negative ? 0 - static_cast<u128>(v) : static_cast<u128>(v);
-  const uint64_t top = static_cast<uint64_t>(magnitude >> 64);
-  const int leading = top ? std::countl_zero(top) : 64 + std::countl_zero(static_cast<uint64_t>(magnitude));
-  const u128 normalised = magnitude << leading;
-  const int exponent = 127 - leading - 76;
-  const R<P> hi = math::FromParts<P>(negative, static_cast<uint64_t>(normalised >> 64), exponent);
-  const uint64_t rest = static_cast<uint64_t>(normalised);
-  if (rest == 0) return {hi, R<P>()};
-  const int shift = std::countl_zero(rest);
-  return {hi, math::FromParts<P>(negative, rest << shift, exponent - 64 - shift)};
+  const R<P> high = R<P>(static_cast<int64_t>(v >> 32)) * Lit<P>(0x1p-44L);
+  const R<P> low = R<P>(static_cast<int64_t>(v & 0xFFFFFFFF)) * Lit<P>(0x1p-76L);
+  return math::FastTwoSum(high, low);
 }
 
 // log2 x for finite x > 0. x = 2^e m with m in [sqrt(1/2), sqrt(2)); m is
@@ -88,7 +80,7 @@ R<P> Exp2Pair(R<P> hi, R<P> lo) {
   const R<P> table_hi = math::Entry<P>(kExp2Hi<P>, j);
   const R<P> p = g * math::Polynomial(g, kExp2Coefficients<P>);
   const R<P> r = table_hi + (math::Entry<P>(kExp2Lo<P>, j) + table_hi * p);
-  if (n >= -16382 && n <= 16382) return r * math::PowerOfTwo<P>(n);
+  if (n >= -1022 && n <= 1023) return r * math::PowerOfTwo<P>(n);
   return R<P>(P::Scale(r.Value(), n));
 }
 

@@ -30,10 +30,10 @@ R<P> Entry(const std::array<typename P::Extended, N>& table, size_t index) {
   return R<P>(table[index]);
 }
 
-// 2^n for n with a normal result (-16382 to 16383).
+// 2^n for n from -1022 to 1023, loaded as a double (a plain 8-byte load).
 template <class P>
 R<P> PowerOfTwo(int n) {
-  return R<P>::FromBits(emu::Ext80{uint64_t{1} << 63, static_cast<uint16_t>(n + kExponentBias)});
+  return R<P>(Float64{static_cast<uint64_t>(n + 1023) << 52});
 }
 
 // The value sign * significand * 2^(exponent - 63) for a significand with
