@@ -125,8 +125,9 @@ Options:
 Time is virtual in headless runs: delay returns at once and moves the clock.
 When the program ends, its last text screen is written to standard output.
 
-Exit status: the program's own (0, 1, 254, 255); 2 bad options or no display
-host; 3 the key script ran out while the program waits for a key; 124 timeout.
+Exit status: the program's own (0, 1, 254, 255); 2 bad options or data
+directory; 3 the key script ran out while the program waits for a key;
+124 timeout.
 )";
 }
 
