@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,26 @@ TEST_F(SplitLinesTest, NoMemoryForTheLineTable) {
   settings.heap_limit = static_cast<int64_t>(runtime::FarHeapBytesInUse() + sizeof(const char*));
   pc::ResetMachine(settings, nullptr);
   EXPECT_EQ(SplitLines(), frame::kNoMemory);
+}
+
+// Random bytes heavy in carriage returns: every line lies in the text and
+// ends inside it.
+TEST_F(SplitLinesTest, LinesOfRandomTextStayInsideIt) {
+  std::mt19937 random(7);
+  for (int run = 0; run < 2000; ++run) {
+    std::string text(1 + random() % 64, '\0');
+    for (char& c : text) c = random() % 3 == 0 ? '\r' : static_cast<char>(random());
+    Load(text);
+    if (SplitLines() == frame::kLoaded) {
+      const char* end = ListText.data + ListText.length;
+      for (int k = 0; k < LineCount; ++k) {
+        ASSERT_GE(LineTable[k], ListText.data);
+        ASSERT_LT(LineTable[k], end);
+        ASSERT_NE(std::memchr(LineTable[k], 0, static_cast<std::size_t>(end - LineTable[k])), nullptr);
+      }
+    }
+    ReleaseApplicationsList();
+  }
 }
 
 }  // namespace
