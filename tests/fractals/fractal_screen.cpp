@@ -26,7 +26,6 @@ fpdemo_test::RunResult RunFractals(const FractalRun& run) {
   options.data_dir = dir.path();
   options.keys = run.keys;
   options.environment = run.environment;
-  options.dump_attributes = false;
   if (!run.coprocessor) options.arguments.push_back("--no-fpu");
   return fpdemo_test::RunFpdemo(options);
 }
