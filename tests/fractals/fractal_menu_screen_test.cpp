@@ -26,7 +26,7 @@ TEST(FractalMenuScreen, HeadingItemsHelpRowsAndBarOnTheFirstEntry) {
   EXPECT_EQ(menu.Attribute(9, 32), 0x07);
   EXPECT_NE(menu.Row(15).find("First help row of the menus"), std::string::npos);
   EXPECT_NE(menu.Row(16).find("Second help row"), std::string::npos);
-  EXPECT_EQ(menu.Row(0).find("Test title of the program"), 27u);
+  EXPECT_EQ(menu.Row(0).find("Test title of the program"), 26u) << "(80 - 25) / 2 - 1";
 }
 
 TEST(FractalMenuScreen, TheLastEntryGoesBackToTheMainMenu) {
