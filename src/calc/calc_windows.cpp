@@ -37,8 +37,6 @@ textwin::TextWindow MakeWindow(int rows, int columns, int screen_row, int screen
 }  // namespace
 
 void SetCalcAttributes() {
-  SheetRows = frame::ScreenRows - 3;
-  SheetCols = frame::ScreenColumns;
   textwin::SetAttributeEntry(kSheetFrameAttribute, textwin::AttributeByte(2, 0));
   textwin::SetAttributeEntry(kSheetHeaderAttribute, textwin::AttributeByte(0, 3));
   textwin::SetAttributeEntry(kDescriptionFrameAttribute, textwin::AttributeByte(3, 0));
@@ -47,6 +45,8 @@ void SetCalcAttributes() {
 }
 
 void CreateCalcWindows() {
+  SheetRows = frame::ScreenRows - 3;
+  SheetCols = frame::ScreenColumns;
   SheetWindow = MakeWindow(SheetRows, SheetCols, 2, 0, true);
   WorkWindow = MakeWindow(frame::ScreenRows - 7, frame::ScreenColumns - 5, 3, 4, true);
   DescriptionWindow = MakeWindow(kDescriptionRows, kDescriptionColumns, 6, 35, false);

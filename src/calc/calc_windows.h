@@ -30,9 +30,10 @@ extern textwin::TextWindow CoprocessorTimeBox;
 // coprocessor during the second run.
 extern int16_t ValueColour;
 
-// The sheet size and the attribute entries of the calculation screen.
+// The attribute entries of the calculation screen.
 void SetCalcAttributes();
-// Creates and places the five windows (none shown).
+// Takes the sheet size from the screen, creates and places the five windows
+// (none shown).
 void CreateCalcWindows();
 void DeleteCalcWindows();
 

@@ -14,21 +14,23 @@ namespace calc {
 
 namespace {
 
-using StartSite = fpu::Site<bool(CalcState&, OpeningRows&)>;
-using StepSite = fpu::Site<bool(CalcState&, std::string&)>;
+using StartRoutine = bool(CalcState&, OpeningRows&);
+using StepRoutine = bool(CalcState&, std::string&);
+using StartSite = fpu::Site<StartRoutine>;
+using StepSite = fpu::Site<StepRoutine>;
 
-FPU_SITE(CompoundGrowthStartSite, StartCompoundGrowth, bool(CalcState&, OpeningRows&));
-FPU_SITE(DailyDeclineStartSite, StartDailyDecline, bool(CalcState&, OpeningRows&));
-FPU_SITE(TableFromZeroStartSite, StartTableFromZero, bool(CalcState&, OpeningRows&));
-FPU_SITE(TableFromOneStartSite, StartTableFromOne, bool(CalcState&, OpeningRows&));
+FPU_SITE(CompoundGrowthStartSite, StartCompoundGrowth, StartRoutine);
+FPU_SITE(DailyDeclineStartSite, StartDailyDecline, StartRoutine);
+FPU_SITE(TableFromZeroStartSite, StartTableFromZero, StartRoutine);
+FPU_SITE(TableFromOneStartSite, StartTableFromOne, StartRoutine);
 
-FPU_SITE(CompoundGrowthStepSite, CompoundGrowthStep, bool(CalcState&, std::string&));
-FPU_SITE(DailyDeclineStepSite, DailyDeclineStep, bool(CalcState&, std::string&));
-FPU_SITE(SineStepSite, SineStep, bool(CalcState&, std::string&));
-FPU_SITE(SquareRootStepSite, SquareRootStep, bool(CalcState&, std::string&));
-FPU_SITE(ArcTangentStepSite, ArcTangentStep, bool(CalcState&, std::string&));
-FPU_SITE(DivisionStepSite, DivisionStep, bool(CalcState&, std::string&));
-FPU_SITE(MultiplicationStepSite, MultiplicationStep, bool(CalcState&, std::string&));
+FPU_SITE(CompoundGrowthStepSite, CompoundGrowthStep, StepRoutine);
+FPU_SITE(DailyDeclineStepSite, DailyDeclineStep, StepRoutine);
+FPU_SITE(SineStepSite, SineStep, StepRoutine);
+FPU_SITE(SquareRootStepSite, SquareRootStep, StepRoutine);
+FPU_SITE(ArcTangentStepSite, ArcTangentStep, StepRoutine);
+FPU_SITE(DivisionStepSite, DivisionStep, StepRoutine);
+FPU_SITE(MultiplicationStepSite, MultiplicationStep, StepRoutine);
 
 constexpr int kValueColumn = 2;
 constexpr frame::MessageRef kTableLabel = 65;
