@@ -3,6 +3,7 @@
 // NNN.png (the screen), NNN.txt (the text screen in UTF-8) and, when asked,
 // NNN.attr (the attribute bytes of the text screen).
 #include <filesystem>
+#include <string>
 
 namespace host {
 
