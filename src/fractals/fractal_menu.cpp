@@ -23,11 +23,11 @@ struct FractalMenuEntry {
   int code;
 };
 
-constexpr std::array<FractalMenuEntry, 6> FractalMenuTable{{
-    {10, 2}, {11, 3}, {12, 4}, {13, 5}, {14, 6}, {15, 99},
-}};
+constexpr int kHilbertCode = 2, kTreeCode = 3, kDragonCode = 4, kFernCode = 5, kJuliaCode = 6, kBackCode = 99;
 
-constexpr int kBackCode = 99;
+constexpr std::array<FractalMenuEntry, 6> FractalMenuTable{{
+    {10, kHilbertCode}, {11, kTreeCode}, {12, kDragonCode}, {13, kFernCode}, {14, kJuliaCode}, {15, kBackCode},
+}};
 constexpr frame::MessageRef kHeading = 16;
 constexpr int kHeadingRow = 6;
 constexpr int kFirstItemRow = 8;
@@ -57,11 +57,11 @@ void RunFractalMenu() {
   for (;;) {
     textwin::HideHardwareCursor();
     switch (SelectFractal()) {
-      case 2: RunHilbertDemonstration(); break;
-      case 3: RunTreeDemonstration(); break;
-      case 4: RunDragonDemonstration(); break;
-      case 5: RunFernDemonstration(); break;
-      case 6: RunJuliaDemonstration(); break;
+      case kHilbertCode: RunHilbertDemonstration(); break;
+      case kTreeCode: RunTreeDemonstration(); break;
+      case kDragonCode: RunDragonDemonstration(); break;
+      case kFernCode: RunFernDemonstration(); break;
+      case kJuliaCode: RunJuliaDemonstration(); break;
       case kBackCode: return;
       default: break;
     }

@@ -28,6 +28,9 @@ constexpr frame::MessageRef kStartHint = 30;
 constexpr int kIntroBox[] = {65, 115, 590, 115, 590, 220, 65, 220};
 constexpr int kIntroTextColour = 7;
 constexpr uint8_t kScreenColour = 7;
+constexpr int kHintColour = 15;
+// Of the time line: white when started on the coprocessor, yellow otherwise.
+constexpr int16_t kCoprocessorBannerColour = 15, kEmulationBannerColour = 14;
 constexpr uint8_t kJuliaPalette[] = {0, 46, 38, 62, 54, 55, 63};
 
 FPU_SITE(JuliaRasterSite, ComputeJuliaRaster, JuliaRaster(const JuliaWindow&, int16_t, int16_t));
@@ -53,7 +56,7 @@ bool ShowIntroduction() {
 JuliaRaster PrepareJuliaScreen() {
   ClearTextScreen(kScreenColour);
   const char* hint = frame::Message(kStartHint);
-  graph::setcolor(15);
+  graph::setcolor(kHintColour);
   graph::outtextxy((frame::GraphicsMaxX - graph::textwidth(hint)) / 2, 2, hint);
   for (uint8_t i = 0; i < sizeof kJuliaPalette; ++i) SetPaletteRegister(i, kJuliaPalette[i]);
   return JuliaRasterSite(JuliaView, frame::GraphicsMaxX, frame::GraphicsMaxY);
@@ -74,7 +77,7 @@ void ComputeJuliaSet(const JuliaRaster& raster, int top_row) {
 }
 
 void RunJuliaDemonstration() {
-  BannerColour = UsesCoprocessorColours() ? 15 : 14;
+  BannerColour = UsesCoprocessorColours() ? kCoprocessorBannerColour : kEmulationBannerColour;
   EnterGraphics();
   if (!ShowIntroduction()) {
     FinishDemonstration(kJuliaDemonstration);
