@@ -87,6 +87,7 @@ TEST_P(LiveSwitch, EnterRecoloursOnlyWhatFollowsAndSwitchesToEmulation) {
   EXPECT_GT(changed, 0u);
   EXPECT_LT(changed, switched.size());
   EXPECT_EQ(ArithmeticMode, kEmulationMode);
+  EXPECT_EQ(FixupLog.head, nullptr) << "no site ran natively after the switch";
   EXPECT_EQ(fractals::ModeToggled, 1);
   EXPECT_EQ(Waits(), 1) << "the end screen still waits";
 }
@@ -101,6 +102,7 @@ TEST_P(LiveSwitch, EnterTwiceSwitchesBackToTheCoprocessor) {
   ASSERT_TRUE(SameGeometry(unswitched, switched));
   EXPECT_EQ(switched.back().colour, unswitched.back().colour);
   EXPECT_EQ(ArithmeticMode, kCoprocessorMode);
+  EXPECT_NE(FixupLog.head, nullptr) << "the sites fixed up again on the next steps";
   EXPECT_EQ(fractals::ModeToggled, 1);
 }
 
