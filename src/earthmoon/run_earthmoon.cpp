@@ -1,0 +1,117 @@
+#include "earthmoon/run_earthmoon.h"
+
+#include "arith/arithmetic_mode.h"
+#include "arith/stopwatch.h"
+#include "calc/calc_abort.h"
+#include "earthmoon/draw_model.h"
+#include "earthmoon/earthmoon_screens.h"
+#include "earthmoon/earthmoon_state.h"
+#include "earthmoon/engine/view_state.h"
+#include "earthmoon/flight.h"
+#include "earthmoon/pose.h"
+#include "earthmoon/result_screen.h"
+#include "earthmoon/save_buffers.h"
+#include "earthmoon/tumble.h"
+#include "frame/language_file.h"
+#include "frame/program_state.h"
+#include "fractals/fractal_state.h"
+#include "gkit/kit_modes.h"
+#include "gkit/picture.h"
+#include "gkit/planar_routines.h"
+#include "platform/graph/graph.h"
+#include "platform/runtime/nonlocal_return.h"
+#include "platform/textwin/window.h"
+
+namespace earthmoon {
+
+namespace {
+constexpr const char* kBackgroundPicture = "erthmn00.pcx";
+constexpr frame::MessageRef kTitle = 7;
+constexpr int kYellow = 14;
+constexpr int kWhite = 15;
+constexpr int kDarkGrey = 8;
+
+void EnterGraphics() {
+  int driver = frame::GraphicsDriver, mode = frame::GraphicsMode;
+  graph::initgraph(&driver, &mode, "");
+  frame::GraphicsDriver = static_cast<int16_t>(driver);
+  frame::GraphicsMode = static_cast<int16_t>(mode);
+  frame::GraphicsMaxX = static_cast<int16_t>(graph::getmaxx());
+  frame::GraphicsMaxY = static_cast<int16_t>(graph::getmaxy());
+  gkit::InstallPlanarRoutines();
+  gkit::DeclareKitMode(frame::GraphicsDriver == graph::EGA ? 16 : 18, 0, 0);
+  graph::setbkcolor(0);
+  graph::cleardevice();
+}
+
+void SetUpRun() {
+  const int16_t line_colour = CoprocessorPresent && ArithmeticMode == kCoprocessorMode ? kYellow : kWhite;
+  ViewState& view = View();
+  view.LineColour = line_colour;
+  fractals::BannerColour = line_colour;
+  view.FillColour = 0;
+  view.EraseColour = kDarkGrey;
+  view.FocalScale = fpu::Float32Of(1200.0f);
+  EarthMoonState& demo = Demo();
+  demo = EarthMoonState{};
+  demo.AreaTop = static_cast<int16_t>((graph::textheight(frame::Message(kTitle)) + 2) * 2);
+  demo.AreaRight = frame::GraphicsMaxX;
+  demo.AreaBottom = static_cast<int16_t>(frame::GraphicsMaxY - (graph::textheight(frame::kNoticeLine) + 2) * 2);
+}
+
+// The frame on both pages; page 1 is then shown and active, DrawPage is 0.
+void DrawFrameOnBothPages() {
+  graph::setcolor(0);
+  graph::setbkcolor(0);
+  graph::cleardevice();
+  for (int page = 0; page < 2; ++page) {
+    Activate();
+    DrawEarthMoonFrame();
+    Flip();
+  }
+}
+
+void ShowPictureOnBothPages() {
+  graph::setviewport(0, 0, frame::GraphicsMaxX, frame::GraphicsMaxY, 1);
+  for (int page = 0; page < 2; ++page) {
+    Activate();
+    gkit::ShowPicture(kBackgroundPicture);
+    Flip();
+  }
+}
+
+// Everything from the first drawing to the result; Escape abandons it
+// wherever CheckEscape sees it.
+void TimedRun() {
+  StartStopwatch();
+  DrawModel();
+  NextTumblePose();
+  RunTumble();
+  ShowPictureOnBothPages();
+  View().FillFaces = 0;
+  RunFlight();
+  StopStopwatch();
+  ShowEarthMoonResult();
+}
+}  // namespace
+
+void RunEarthMoon() {
+  EnterGraphics();
+  if (!EarthMoonModeScreen()) {
+    SetUpRun();
+    DrawFrameOnBothPages();
+    const EarthMoonState& demo = Demo();
+    graph::setviewport(1, demo.AreaTop + 1, demo.AreaRight - 1, demo.AreaBottom - 1, 1);
+    LoadPose(TumblePoses(), 0);
+    calc::CalcAbort = 0;
+    fractals::ModeToggled = 0;
+    View().FillFaces = 1;
+    runtime::RunWithReturnPoint(TimedRun);
+  }
+  ReleaseSaveBuffers();
+  graph::closegraph();
+  graph::restorecrtmode();
+  textwin::HideHardwareCursor();
+}
+
+}  // namespace earthmoon
