@@ -14,6 +14,8 @@ namespace host {
 namespace {
 constexpr uint64_t kFrameIntervalMs = 16;
 constexpr uint64_t kCursorBlinkMs = 267;  // about 16 video frames per phase, as on the PC
+constexpr int kIdleWakeMs = 1000;
+constexpr uint64_t kPumpIntervalMs = 4;
 constexpr int kDefaultWindowWidth = 960;
 constexpr int kDefaultWindowHeight = 720;
 
@@ -21,9 +23,7 @@ constexpr int kDefaultWindowHeight = 720;
 }  // namespace
 
 WindowHost::~WindowHost() {
-  if (scaled_) SDL_DestroyTexture(scaled_);
-  if (screen_) SDL_DestroyTexture(screen_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (staging_) SDL_FreeSurface(staging_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -34,6 +34,8 @@ bool WindowHost::Open(std::string& error) {
     error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
+  // The picture is scaled here, so the window needs only its plain surface.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return false;
@@ -44,30 +46,24 @@ bool WindowHost::Open(std::string& error) {
     return false;
   }
   window_ = SDL_CreateWindow("fpdemo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWindowWidth,
-                             kDefaultWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+                             kDefaultWindowHeight, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
     error = SDL_GetError();
     return false;
   }
-  screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pc::kScreenWidth,
-                              pc::kScreenHeight);
-  if (!screen_) {
-    error = SDL_GetError();
-    return false;
-  }
-  SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
   SDL_StartTextInput();
-  Present();
+  Present(true);
   return true;
 }
 
 bool WindowHost::CursorPhase() const { return (SDL_GetTicks64() / kCursorBlinkMs) % 2 == 0; }
 
-SDL_Rect WindowHost::PictureRect() const {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+bool WindowHost::CursorBlinks() const {
+  const pc::Machine& m = pc::TheMachine();
+  return m.adapter.video_mode <= 0x07 && m.cursor_enabled;
+}
+
+SDL_Rect WindowHost::PictureRect(int width, int height) const {
   // The 640 x 350 picture filled a 4:3 monitor: pixels are 35:48.
   int w = width, h = width * 3 / 4;
   if (h > height) {
@@ -77,55 +73,74 @@ SDL_Rect WindowHost::PictureRect() const {
   return SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
 }
 
-bool WindowHost::EnsureScaledTarget() {
-  const SDL_Rect rect = PictureRect();
-  // The smallest integer multiple that covers the picture in both directions,
-  // so the final linear step only ever shrinks: sharp pixels, no moiré.
-  const int wanted = std::max({1, (rect.w + pc::kScreenWidth - 1) / pc::kScreenWidth,
-                               (rect.h + pc::kScreenHeight - 1) / pc::kScreenHeight});
-  if (scaled_ && wanted == scale_) return true;
-  if (scaled_) SDL_DestroyTexture(scaled_);
-  scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pc::kScreenWidth * wanted,
-                              pc::kScreenHeight * wanted);
-  scale_ = scaled_ ? wanted : 0;
-  if (scaled_) SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
-  return scaled_ != nullptr;
+SDL_Surface* WindowHost::PreparedSurface(bool& laid_out) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  laid_out = false;
+  if (!surface) return nullptr;
+  if (surface->w == surface_width_ && surface->h == surface_height_) return surface;
+  surface_width_ = surface->w;
+  surface_height_ = surface->h;
+  picture_ = PictureRect(surface->w, surface->h);
+  scaler_.Resize(picture_.w, picture_.h);
+  if (staging_) SDL_FreeSurface(staging_);
+  staging_ = nullptr;
+  if (surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0xFF0000 || surface->format->Bmask != 0xFF) {
+    staging_ = SDL_CreateRGBSurfaceWithFormat(0, picture_.w, picture_.h, 32, SDL_PIXELFORMAT_RGB888);
+  }
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  laid_out = true;
+  return surface;
 }
 
-void WindowHost::Present() {
-  const bool phase = CursorPhase();
-  pc::RenderScreen(pc::TheMachine(), phase, frame_);
-  const bool changed = !have_shown_ || frame_.pixels != shown_.pixels;
-  if (changed) {
-    SDL_UpdateTexture(screen_, nullptr, frame_.pixels.data(), pc::kScreenWidth * 4);
-    std::swap(frame_, shown_);
-    have_shown_ = true;
-  }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
-  const SDL_Rect rect = PictureRect();
-  if (EnsureScaledTarget()) {
-    SDL_SetRenderTarget(renderer_, scaled_);
-    SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, scaled_, nullptr, &rect);
-  } else {
-    SDL_RenderCopy(renderer_, screen_, nullptr, &rect);
-  }
-  SDL_RenderPresent(renderer_);
+void WindowHost::Present(bool force) {
+  const uint64_t start = SDL_GetPerformanceCounter();
+  pc::RenderScreen(pc::TheMachine(), CursorPhase(), frame_);
   last_present_ms_ = SDL_GetTicks64();
-  shown_cursor_phase_ = phase;
+  bool laid_out = false;
+  SDL_Surface* surface = PreparedSurface(laid_out);
+  if (!surface) return;
+  int first = 0, last = pc::kScreenHeight - 1;
+  if (have_shown_ && !laid_out && !force) {
+    const size_t row_bytes = pc::kScreenWidth * sizeof(uint32_t);
+    auto same = [&](int row) {
+      return std::memcmp(&frame_.pixels[static_cast<size_t>(row) * pc::kScreenWidth],
+                         &shown_.pixels[static_cast<size_t>(row) * pc::kScreenWidth], row_bytes) == 0;
+    };
+    while (first <= last && same(first)) ++first;
+    while (last >= first && same(last)) --last;
+    if (first > last) return;
+  }
+  std::swap(frame_, shown_);
+  have_shown_ = true;
+
+  SDL_Surface* target = staging_ ? staging_ : surface;
+  const int x0 = staging_ ? 0 : picture_.x, y0 = staging_ ? 0 : picture_.y;
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  auto* pixels = static_cast<uint32_t*>(target->pixels) + static_cast<size_t>(y0) * (target->pitch / 4) + x0;
+  const SharpScaler::RowRange rows = scaler_.Scale(shown_, first, last, pixels, target->pitch / 4);
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  if (rows.first > rows.last) return;
+  SDL_Rect changed{picture_.x, picture_.y + rows.first, picture_.w, rows.last - rows.first + 1};
+  if (staging_) {
+    SDL_Rect source{0, rows.first, picture_.w, changed.h};
+    SDL_BlitSurface(staging_, &source, surface, &changed);
+  }
+  if (laid_out || force) SDL_UpdateWindowSurface(window_);
+  else SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+  present_cost_ms_ = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void WindowHost::PresentIfDue() {
-  if (SDL_GetTicks64() - last_present_ms_ >= kFrameIntervalMs) Present();
+  // While the program works, showing its screen takes at most a tenth of the time.
+  const double interval = std::max(static_cast<double>(kFrameIntervalMs), 9 * present_cost_ms_);
+  if (static_cast<double>(SDL_GetTicks64() - last_present_ms_) >= interval) Present();
 }
 
 void WindowHost::ToggleFullscreen() {
   const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  Present();
+  Present(true);
 }
 
 void WindowHost::SaveScreenshot() {
@@ -161,7 +176,7 @@ void WindowHost::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        Present();
+        Present(true);
       }
       break;
     default: break;
@@ -174,6 +189,11 @@ void WindowHost::PumpEvents() {
 }
 
 void WindowHost::KeyboardPolled() {
+  // Polls come thousands of times a second from timed loops: look at the
+  // event queue only every few milliseconds.
+  const uint64_t now = SDL_GetTicks64();
+  if (now - last_pump_ms_ < kPumpIntervalMs) return;
+  last_pump_ms_ = now;
   PumpEvents();
   PresentIfDue();
 }
@@ -181,15 +201,18 @@ void WindowHost::KeyboardPolled() {
 void WindowHost::WaitForKey() {
   Present();
   while (pc::TheMachine().keyboard.Empty()) {
-    // Sleep on the event queue; wake for the cursor's next blink phase.
-    const uint64_t now = SDL_GetTicks64();
-    const uint64_t next_blink = (now / kCursorBlinkMs + 1) * kCursorBlinkMs;
+    // Sleep on the event queue; with a cursor on, wake for its next blink.
+    int timeout = kIdleWakeMs;
+    if (CursorBlinks()) {
+      const uint64_t now = SDL_GetTicks64();
+      timeout = static_cast<int>((now / kCursorBlinkMs + 1) * kCursorBlinkMs - now);
+    }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(next_blink - now))) {
+    if (SDL_WaitEventTimeout(&event, timeout)) {
       HandleEvent(event);
       PumpEvents();
     }
-    if (CursorPhase() != shown_cursor_phase_ || SDL_GetTicks64() - last_present_ms_ >= kCursorBlinkMs) Present();
+    Present();
   }
 }
 

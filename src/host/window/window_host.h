@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "host/window/sharp_scaler.h"
 #include "platform/pc/display.h"
 #include "platform/pc/host_hooks.h"
 
@@ -28,8 +29,8 @@ class WindowHost : public pc::HostHooks {
   void WaitForKey() override;
   void Delay(uint32_t milliseconds) override;
 
-  // Presents the current screen now.
-  void Present();
+  // Shows the current screen now if it changed, or in any case with `force`.
+  void Present(bool force = false);
 
  private:
   void PumpEvents();
@@ -39,19 +40,22 @@ class WindowHost : public pc::HostHooks {
   void ToggleFullscreen();
   void SaveScreenshot();
   bool CursorPhase() const;
-  SDL_Rect PictureRect() const;
-  bool EnsureScaledTarget();
+  bool CursorBlinks() const;
+  SDL_Rect PictureRect(int width, int height) const;
+  // The window's surface, laid out afresh (bars and scaler) when its size changed.
+  SDL_Surface* PreparedSurface(bool& laid_out);
 
   std::filesystem::path screenshot_dir_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* screen_ = nullptr;  // 640 x 350, nearest
-  SDL_Texture* scaled_ = nullptr;  // integer multiple, linear
-  int scale_ = 0;
+  SharpScaler scaler_;
+  SDL_Rect picture_{};
+  int surface_width_ = 0, surface_height_ = 0;
+  SDL_Surface* staging_ = nullptr;  // for windows whose pixels are not 0x00RRGGBB
   pc::Frame frame_;
   pc::Frame shown_;
   uint64_t last_present_ms_ = 0;
-  bool shown_cursor_phase_ = false;
+  uint64_t last_pump_ms_ = 0;
+  double present_cost_ms_ = 0;  // of the last frame that changed
   bool have_shown_ = false;
 };
 

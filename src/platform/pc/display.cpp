@@ -38,18 +38,32 @@ void RenderText(const Machine& m, bool cursor_phase, Frame& frame) {
   }
 }
 
+// For a plane byte, the eight pixels' bit of that plane, one pixel per byte
+// of the result, leftmost pixel in the lowest byte.
+struct PlaneSpread {
+  uint64_t bits[256];
+  constexpr PlaneSpread() : bits() {
+    for (int value = 0; value < 256; ++value) {
+      uint64_t spread = 0;
+      for (int pixel = 0; pixel < 8; ++pixel) {
+        if (value & (0x80 >> pixel)) spread |= uint64_t{1} << (8 * pixel);
+      }
+      bits[value] = spread;
+    }
+  }
+};
+constexpr PlaneSpread kSpread;
+
 void RenderPlanar(const Adapter& a, Frame& frame) {
   const auto colours = ColourTable(a);
   const uint8_t* planes[4] = {a.PlaneData(0), a.PlaneData(1), a.PlaneData(2), a.PlaneData(3)};
+  uint32_t* out = frame.pixels.data();
   for (int y = 0; y < kScreenHeight; ++y) {
-    uint32_t* out = &frame.pixels[y * kScreenWidth];
     for (int byte = 0; byte < kEgaHighBytesPerLine; ++byte) {
       const uint32_t offset = (a.display_start + y * kEgaHighBytesPerLine + byte) & (kPlaneSize - 1);
-      const uint8_t p0 = planes[0][offset], p1 = planes[1][offset], p2 = planes[2][offset], p3 = planes[3][offset];
-      for (int bit = 7; bit >= 0; --bit) {
-        const int index = ((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) | (((p2 >> bit) & 1) << 2) | (((p3 >> bit) & 1) << 3);
-        *out++ = colours[index];
-      }
+      const uint64_t indices = kSpread.bits[planes[0][offset]] | (kSpread.bits[planes[1][offset]] << 1) |
+                               (kSpread.bits[planes[2][offset]] << 2) | (kSpread.bits[planes[3][offset]] << 3);
+      for (int pixel = 0; pixel < 8; ++pixel) *out++ = colours[(indices >> (8 * pixel)) & 0x0F];
     }
   }
 }

@@ -1,0 +1,74 @@
+#include "host/window/sharp_scaler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace host {
+
+namespace {
+uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
+  const uint32_t keep = 256 - weight;
+  const uint32_t red_blue = (((a & 0xFF00FF) * keep + (b & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
+  const uint32_t green = (((a & 0x00FF00) * keep + (b & 0x00FF00) * weight) >> 8) & 0x00FF00;
+  return red_blue | green;
+}
+}  // namespace
+
+std::vector<SharpScaler::Tap> SharpScaler::Taps(int source_size, int output_size) {
+  std::vector<Tap> taps(static_cast<size_t>(std::max(output_size, 0)));
+  const int factor = std::max(1, (output_size + source_size - 1) / source_size);
+  for (int x = 0; x < output_size; ++x) {
+    // Centre of output pixel x in the pre-scaled picture, in its pixels.
+    const double position = (x + 0.5) * factor * source_size / output_size - 0.5;
+    const double clamped = std::clamp(position, 0.0, static_cast<double>(factor * source_size - 1));
+    const int left = static_cast<int>(std::floor(clamped));
+    const int right = std::min(left + 1, factor * source_size - 1);
+    const int first = left / factor, second = right / factor;
+    const auto weight = static_cast<uint16_t>(first == second ? 0 : std::lround((clamped - left) * 256));
+    taps[x] = Tap{static_cast<uint16_t>(first), static_cast<uint16_t>(second), weight};
+  }
+  return taps;
+}
+
+void SharpScaler::Resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  columns_ = Taps(pc::kScreenWidth, width);
+  rows_ = Taps(pc::kScreenHeight, height);
+  scaled_rows_.assign(static_cast<size_t>(std::max(width, 0)) * pc::kScreenHeight, 0);
+}
+
+void SharpScaler::ScaleRow(const uint32_t* source, uint32_t* out) const {
+  for (int x = 0; x < width_; ++x) {
+    const Tap& t = columns_[x];
+    out[x] = t.weight ? Blend(source[t.first], source[t.second], t.weight) : source[t.first];
+  }
+}
+
+SharpScaler::RowRange SharpScaler::Scale(const pc::Frame& frame, int first_row, int last_row, uint32_t* out,
+                                         int pitch) {
+  RowRange written{height_, -1};
+  if (width_ <= 0 || height_ <= 0) return written;
+  for (int row = first_row; row <= last_row; ++row) {
+    ScaleRow(&frame.pixels[static_cast<size_t>(row) * pc::kScreenWidth], &scaled_rows_[static_cast<size_t>(row) * width_]);
+  }
+  for (int y = 0; y < height_; ++y) {
+    const Tap& t = rows_[y];
+    const bool touched = (t.first >= first_row && t.first <= last_row) || (t.second >= first_row && t.second <= last_row);
+    if (!touched) continue;
+    const uint32_t* a = &scaled_rows_[static_cast<size_t>(t.first) * width_];
+    uint32_t* line = out + static_cast<size_t>(y) * pitch;
+    if (t.weight == 0) {
+      std::memcpy(line, a, static_cast<size_t>(width_) * sizeof(uint32_t));
+    } else {
+      const uint32_t* b = &scaled_rows_[static_cast<size_t>(t.second) * width_];
+      for (int x = 0; x < width_; ++x) line[x] = Blend(a[x], b[x], t.weight);
+    }
+    written.first = std::min(written.first, y);
+    written.last = std::max(written.last, y);
+  }
+  return written;
+}
+
+}  // namespace host
