@@ -50,13 +50,16 @@ void ShowWindowRow(const Window& w, int row, int first_column, int last_column) 
   const Kit& kit = TheKit();
   const int screen_row = w.screen_row + row - w.view_row;
   if (screen_row < 0 || screen_row >= kit.screen_rows) return;
-  const int from = std::max(first_column, w.view_column);
-  const int to = std::min(last_column, w.view_column + w.view_columns - 1);
-  pc::Adapter& adapter = pc::TheMachine().adapter;
+  // Virtual column c shows on screen column c + shift.
+  const int shift = w.screen_column - w.view_column;
+  const int from = std::max({first_column, w.view_column, -shift});
+  const int to = std::min({last_column, w.view_column + w.view_columns - 1, kit.screen_columns - 1 - shift});
+  if (from > to) return;
+  const pc::TextCell* source = &w.Cell(row, 0);
+  Window* const* owner = &kit.owner[CellIndex(screen_row, 0)];
+  pc::TextCell* screen = &pc::TheMachine().adapter.TextBuffer()[CellIndex(screen_row, 0)];
   for (int column = from; column <= to; ++column) {
-    const int screen_column = w.screen_column + column - w.view_column;
-    if (screen_column < 0 || screen_column >= kit.screen_columns) continue;
-    if (kit.owner[CellIndex(screen_row, screen_column)] == &w) adapter.Cell(screen_row, screen_column) = w.Cell(row, column);
+    if (owner[column + shift] == &w) screen[column + shift] = source[column];
   }
 }
 
