@@ -103,7 +103,80 @@ class Adapter {
   uint8_t sequencer_index_ = 0;
 };
 
-// The 6-bit EGA colour rgbRGB as 8-bit RGB levels.
+// CPU accesses run in tight pixel loops; they are defined here to inline.
+
+inline uint8_t RotateRight(uint8_t value, int count) {
+  count &= 7;
+  return static_cast<uint8_t>((value >> count) | (value << ((8 - count) & 7)));
+}
+
+inline uint8_t Adapter::Read(uint32_t offset) {
+  offset &= kPlaneSize - 1;
+  for (int p = 0; p < kPlaneCount; ++p) latches_[p] = planes_[p][offset];
+  if (graphics_[kGraphicsMode] & 0x08) {
+    // Read mode 1: colour compare, a bit is set where every cared plane matches.
+    uint8_t result = 0xFF;
+    for (int p = 0; p < kPlaneCount; ++p) {
+      if (!((graphics_[kColourDontCare] >> p) & 1)) continue;
+      uint8_t want = ((graphics_[kColourCompare] >> p) & 1) ? 0xFF : 0x00;
+      result &= static_cast<uint8_t>(~(latches_[p] ^ want));
+    }
+    return result;
+  }
+  return latches_[graphics_[kReadMapSelect] & 3];
+}
+
+inline uint8_t Adapter::Combine(uint8_t data, uint8_t latch) const {
+  switch ((graphics_[kDataRotate] >> 3) & 3) {
+    case 1: return data & latch;
+    case 2: return data | latch;
+    case 3: return data ^ latch;
+    default: return data;
+  }
+}
+
+inline void Adapter::Write(uint32_t offset, uint8_t value) {
+  offset &= kPlaneSize - 1;
+  const uint8_t write_mode = graphics_[kGraphicsMode] & 3;
+  const uint8_t map_mask = sequencer_[kMapMask];
+  const uint8_t bit_mask = graphics_[kBitMask];
+  const uint8_t rotated = RotateRight(value, graphics_[kDataRotate] & 7);
+  for (int p = 0; p < kPlaneCount; ++p) {
+    if (!((map_mask >> p) & 1)) continue;
+    const uint8_t latch = latches_[p];
+    uint8_t result;
+    switch (write_mode) {
+      case 1:  // latches copied unchanged
+        result = latch;
+        break;
+      case 2: {  // bit p of the value fills the plane's byte
+        uint8_t data = ((value >> p) & 1) ? 0xFF : 0x00;
+        result = static_cast<uint8_t>((Combine(data, latch) & bit_mask) | (latch & ~bit_mask));
+        break;
+      }
+      default: {  // mode 0 (and 3 treated as 0 on EGA)
+        uint8_t data = rotated;
+        if ((graphics_[kEnableSetReset] >> p) & 1) data = ((graphics_[kSetReset] >> p) & 1) ? 0xFF : 0x00;
+        result = static_cast<uint8_t>((Combine(data, latch) & bit_mask) | (latch & ~bit_mask));
+        break;
+      }
+    }
+    planes_[p][offset] = result;
+  }
+}
+
+inline void Adapter::WritePort(uint16_t port, uint8_t value) {
+  switch (port) {
+    case kSequencerIndexPort: sequencer_index_ = value; break;
+    case kSequencerDataPort: sequencer_[sequencer_index_ & 7] = value; break;
+    case kGraphicsIndexPort: graphics_index_ = value; break;
+    case kGraphicsDataPort: graphics_[graphics_index_ & 0x0F] = value; break;
+    case kHerculesModePort: hercules_mode_control = value; break;
+    default: break;
+  }
+}
+
+// The 6-bit EGA colour rgbRGB as 6-bit DAC levels.
 DacColour EgaColourToDac(uint8_t ega_colour);
 
 }  // namespace pc
