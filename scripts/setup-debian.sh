@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libsdl2-dev
-          libmpfr-dev zlib1g-dev xvfb xdotool)
+          libmpfr-dev zlib1g-dev python3 xvfb xdotool imagemagick)
 
 missing=()
 for package in "${packages[@]}"; do
