@@ -1,57 +1,26 @@
 // The seven calculation bodies as the driver runs them: every step with its
 // formatted write into the work window and its key poll. Each benchmark runs
-// one calculation under emulation and then on the coprocessor, and reports
-// the stopwatch's exact duration of both runs and their ratio.
+// one calculation under emulation and then on the coprocessor, each on a
+// fresh PC, and reports the stopwatch's exact duration of both runs and
+// their ratio.
 #include <benchmark/benchmark.h>
 
-#include "arith/arithmetic_mode.h"
-#include "arith/stopwatch.h"
-#include "calc/calc_windows.h"
-#include "calc/calculations.h"
-#include "frame/program_state.h"
-#include "platform/fpu/package.h"
-#include "platform/pc/machine.h"
-#include "platform/runtime/startup.h"
-#include "platform/textwin/textwin.h"
+#include <string>
+
+#include "host/bench/timed_demonstrations.h"
 
 namespace {
 
-// The calculation screen as the driver leaves it for a body: sheet and work
-// window shown, the coprocessor found at start-up.
-void BuildCalculationScreen() {
-  pc::ResetMachine({}, nullptr);
-  runtime::StartRuntime();
-  textwin::ResetKit();
-  char* no_environment[] = {nullptr};
-  fpu::StartPackage(no_environment, &RecordFixup);
-  frame::ScreenRows = 25;
-  frame::ScreenColumns = 80;
-  frame::MainWindow = textwin::CreateWindow(25, 80, 1, true);
-  textwin::ShowWindow(frame::MainWindow, true);
-  CoprocessorPresent = 1;
-  SavedCoprocessorKind = fpu::CoprocessorKind;
-  calc::SetCalcAttributes();
-  calc::CreateCalcWindows();
-  textwin::ShowWindow(calc::SheetWindow, true);
-  textwin::ShowWindow(calc::WorkWindow, true);
-}
+using bench_support::Arithmetic;
 
-// One run of `body`: the stopwatch's exact nanoseconds.
-int64_t RunBody(void (*body)(), int16_t value_colour) {
-  calc::ValueColour = value_colour;
-  calc::CalcAbort = 0;
-  body();
-  return ElapsedNanoseconds();
-}
-
-void BM_Calculation(benchmark::State& state, void (*body)()) {
-  BuildCalculationScreen();
+void BM_Calculation(benchmark::State& state, const bench_support::Demonstration* calculation) {
   double emulated_ns = 0, native_ns = 0;
   for (auto _ : state) {
-    UseEmulation();
-    emulated_ns += static_cast<double>(RunBody(body, calc::kEmulationAttribute));
-    UseCoprocessor();
-    native_ns += static_cast<double>(RunBody(body, calc::kCoprocessorAttribute));
+    const auto emulated = TimeDemonstration(*calculation, Arithmetic::kEmulation, true);
+    const auto native = TimeDemonstration(*calculation, Arithmetic::kCoprocessor, true);
+    emulated_ns += static_cast<double>(emulated);
+    native_ns += static_cast<double>(native);
+    state.SetIterationTime(static_cast<double>(emulated + native) * 1e-9);
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["emulation_ms"] = emulated_ns / runs / 1e6;
@@ -59,13 +28,14 @@ void BM_Calculation(benchmark::State& state, void (*body)()) {
   state.counters["ratio"] = native_ns > 0 ? emulated_ns / native_ns : 0;
 }
 
-BENCHMARK_CAPTURE(BM_Calculation, 1_CompoundGrowth, &calc::CalcCompoundGrowth)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Calculation, 2_DailyDecline, &calc::CalcDailyDecline)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Calculation, 3_SineTable, &calc::CalcSineTable)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Calculation, 4_SquareRootTable, &calc::CalcSquareRootTable)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Calculation, 5_ArcTangentTable, &calc::CalcArcTangentTable)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Calculation, 6_DivisionTable, &calc::CalcDivisionTable)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Calculation, 7_MultiplicationTable, &calc::CalcMultiplicationTable)
-    ->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool registered = [] {
+  for (const bench_support::Demonstration& calculation : bench_support::Calculations()) {
+    const std::string name = "BM_Calculation/" + std::string(calculation.name);
+    benchmark::RegisterBenchmark(name.c_str(), BM_Calculation, &calculation)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace

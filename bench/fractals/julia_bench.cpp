@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fractals/julia.h"
-#include "program_machine.h"
+#include "host/bench/bench_machine.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr int kTopRow = 10, kMaxX = 639, kMaxY = 349;
 float Value(fpu::Float32 v) { return std::bit_cast<float>(v.bits); }
 
 void BM_JuliaProgram(benchmark::State& state) {
-  fractals_bench::StartProgramMachine(true);
+  bench_support::StartBenchMachine(true);
   const fractals::JuliaRaster raster = fractals::ComputeJuliaRaster<fpu::Native>(fractals::kJuliaWindow, kMaxX, kMaxY);
   for (auto _ : state) fractals::ComputeJuliaSet(raster, kTopRow);
   state.SetItemsProcessed(state.iterations() * (kMaxX + 1) * (kMaxY - kTopRow + 1));

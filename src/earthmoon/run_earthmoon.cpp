@@ -80,38 +80,63 @@ void ShowPictureOnBothPages() {
   }
 }
 
+// The first pose drawn directly on the page shown, then the tumble.
+void DrawTumblePhase() {
+  DrawModel();
+  NextTumblePose();
+  RunTumble();
+}
+
 // Everything from the first drawing to the result; Escape abandons it
 // wherever CheckEscape sees it.
 void TimedRun() {
   StartStopwatch();
-  DrawModel();
-  NextTumblePose();
-  RunTumble();
+  DrawTumblePhase();
   ShowPictureOnBothPages();
   View().FillFaces = 0;
   RunFlight();
   StopStopwatch();
   ShowEarthMoonResult();
 }
+
+// From the colours to the first tumble pose, ready for the stopwatch.
+void PrepareTimedRun() {
+  SetUpRun();
+  DrawFrameOnBothPages();
+  const EarthMoonState& demo = Demo();
+  graph::setviewport(1, demo.AreaTop + 1, demo.AreaRight - 1, demo.AreaBottom - 1, 1);
+  LoadPose(TumblePoses(), 0);
+  calc::CalcAbort = 0;
+  fractals::ModeToggled = 0;
+  View().FillFaces = 1;
+}
+
+void CloseDown() {
+  ReleaseSaveBuffers();
+  graph::closegraph();
+  graph::restorecrtmode();
+  textwin::HideHardwareCursor();
+}
 }  // namespace
 
 void RunEarthMoon() {
   EnterGraphics();
   if (!EarthMoonModeScreen()) {
-    SetUpRun();
-    DrawFrameOnBothPages();
-    const EarthMoonState& demo = Demo();
-    graph::setviewport(1, demo.AreaTop + 1, demo.AreaRight - 1, demo.AreaBottom - 1, 1);
-    LoadPose(TumblePoses(), 0);
-    calc::CalcAbort = 0;
-    fractals::ModeToggled = 0;
-    View().FillFaces = 1;
+    PrepareTimedRun();
     runtime::RunWithReturnPoint(TimedRun);
   }
-  ReleaseSaveBuffers();
-  graph::closegraph();
-  graph::restorecrtmode();
-  textwin::HideHardwareCursor();
+  CloseDown();
+}
+
+void RunTimedTumble() {
+  EnterGraphics();
+  PrepareTimedRun();
+  runtime::RunWithReturnPoint([] {
+    StartStopwatch();
+    DrawTumblePhase();
+    StopStopwatch();
+  });
+  CloseDown();
 }
 
 }  // namespace earthmoon

@@ -1,5 +1,8 @@
 #include "host/data_dir.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <system_error>
 
 namespace host {
@@ -9,6 +12,13 @@ std::filesystem::path DataDirectory(const std::string& requested) {
   std::error_code error;
   if (std::filesystem::is_directory(FPDEMO_BUILD_TREE_DATA_DIR, error)) return FPDEMO_BUILD_TREE_DATA_DIR;
   return FPDEMO_INSTALLED_DATA_DIR;
+}
+
+bool EnterDataDirectory(const std::string& requested) {
+  const std::filesystem::path data_dir = DataDirectory(requested);
+  if (chdir(data_dir.c_str()) == 0) return true;
+  std::fprintf(stderr, "fpdemo: cannot enter the data directory %s\n", data_dir.c_str());
+  return false;
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/bench/bench_mode.h"
 #include "host/headless_run.h"
 #include "host/options.h"
 #include "host/watchdog.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   host::StartWatchdog(options.timeout_seconds);
+  if (options.bench) return host::RunBenchMode(options);
   if (options.headless) return host::RunHeadless(options);
   return host::RunInWindow(options);
 }

@@ -53,6 +53,18 @@ bool ReadText(ArgumentReader& args, std::string_view option, std::string& out, s
   out = *text;
   return true;
 }
+bool CheckBenchOptions(const HostOptions& options, std::string& error) {
+  if (!options.bench && (options.bench_json || options.bench_repeat != HostOptions{}.bench_repeat)) {
+    error = "--json and --bench-repeat go with --bench";
+  } else if (options.bench && options.bench_repeat == 0) {
+    error = "--bench-repeat needs at least 1";
+  } else if (options.bench && options.machine.frozen_clock) {
+    error = "--bench measures real time: --frozen-clock cannot go with it";
+  } else {
+    return true;
+  }
+  return false;
+}
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& error) {
@@ -65,6 +77,9 @@ bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& erro
     else if (option == "--no-fpu") options.machine.coprocessor = false;
     else if (option == "--frozen-clock") options.machine.frozen_clock = true;
     else if (option == "--dump-attributes") options.dump_attributes = true;
+    else if (option == "--bench") options.bench = true;
+    else if (option == "--json") options.bench_json = true;
+    else if (option == "--bench-repeat") ok = ReadNumber(args, option, options.bench_repeat, error);
     else if (option == "--data") ok = ReadText(args, option, options.data_dir, error);
     else if (option == "--keys") ok = ReadText(args, option, options.keys, error);
     else if (option == "--snap-dir") ok = ReadText(args, option, options.snap_dir, error);
@@ -84,7 +99,7 @@ bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& erro
     }
     if (!ok) return false;
   }
-  return true;
+  return CheckBenchOptions(options, error);
 }
 
 std::string HelpText() {
@@ -120,6 +135,17 @@ Options:
   --heap-limit BYTES   bytes the program's loaders may hold at once
   --frozen-clock       the clock moves only by delays: deterministic times
   --timeout SECONDS    end a run that takes longer (exit status 124)
+  --bench              without window or keys, run every demonstration that
+                       times its work (the seven calculations, the five
+                       figures, the Earth-Moon tumble) under emulation and
+                       on the coprocessor, each on a freshly reset PC, and
+                       print a table of the exact times in milliseconds and
+                       the ratio emulation / coprocessor, headed by the CPU
+                       model and build type; progress goes to standard error. With --no-fpu only
+                       the emulation column is measured (the others show
+                       "-", in JSON null).
+  --json               with --bench: the table as a JSON object
+  --bench-repeat N     with --bench: runs per mode, the best counts (default 3)
   --help               this text
 
 Time is virtual in headless runs: delay returns at once and moves the clock.
@@ -127,7 +153,7 @@ When the program ends, its last text screen is written to standard output.
 
 Exit status: the program's own (0, 1, 254, 255); 2 bad options or data
 directory; 3 the key script ran out while the program waits for a key;
-124 timeout.
+4 a demonstration could not be timed by --bench; 124 timeout.
 )";
 }
 

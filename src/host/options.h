@@ -11,6 +11,7 @@ namespace host {
 // Exit statuses of the host itself; the program's own are 0, 1, 254 and 255.
 inline constexpr int kUsageStatus = 2;
 inline constexpr int kScriptExhaustedStatus = 3;
+inline constexpr int kBenchFailedStatus = 4;
 inline constexpr int kTimeoutStatus = 124;
 
 struct HostOptions {
@@ -21,6 +22,9 @@ struct HostOptions {
   std::string snap_dir;  // empty: the directory fpdemo was started in
   bool dump_attributes = false;
   unsigned timeout_seconds = 0;  // 0: no guard
+  bool bench = false;           // time the demonstrations in both modes and print a table
+  bool bench_json = false;      // the table as JSON
+  unsigned bench_repeat = 3;    // runs per mode; the best counts
   pc::MachineSettings machine;
 };
 

@@ -1,0 +1,47 @@
+#include "host/bench/bench_machine.h"
+
+#include "arith/arithmetic_mode.h"
+#include "frame/program_state.h"
+#include "platform/fpu/package.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/machine.h"
+#include "platform/runtime/startup.h"
+#include "platform/textwin/kit.h"
+#include "platform/textwin/textwin.h"
+
+namespace bench_support {
+
+namespace {
+class AnsweringHost : public pc::HostHooks {
+ public:
+  void KeyboardPolled() override {}
+  void WaitForKey() override { pc::TheMachine().keyboard.Push({pc::kScanEnter, 13}); }
+  void Delay(uint32_t) override {}
+};
+
+AnsweringHost g_host;
+}  // namespace
+
+void StartBenchMachine(bool coprocessor) {
+  UseEmulation();  // puts back the sites of an earlier run
+  pc::MachineSettings settings;
+  settings.coprocessor = coprocessor;
+  pc::ResetMachine(settings, &g_host);
+  runtime::StartRuntime();
+  textwin::ResetKit();
+  char* no_environment[] = {nullptr};
+  fpu::StartPackage(no_environment, &RecordFixup);
+  SavedCoprocessorKind = fpu::CoprocessorKind;
+  CoprocessorPresent = coprocessor ? 1 : 0;
+  ArithmeticMode = coprocessor ? kCoprocessorMode : kEmulationMode;
+  frame::MainWindow = textwin::CreateWindow(25, 80, 1, true);  // starts the kit, which measures the screen
+  frame::ScreenRows = static_cast<uint8_t>(textwin::ScreenRows());
+  frame::ScreenColumns = static_cast<uint8_t>(textwin::ScreenColumns());
+  textwin::ShowWindow(frame::MainWindow, true);
+  frame::GraphicsDriver = graph::EGA;
+  frame::GraphicsMode = graph::EGAHI;
+  frame::GraphicsMaxX = 639;
+  frame::GraphicsMaxY = 349;
+}
+
+}  // namespace bench_support
