@@ -18,7 +18,16 @@
 
 namespace fpu {
 
+// The text into `text`, replacing its contents and reusing its storage, so
+// a caller that formats into the same string every step allocates nothing.
 template <class P>
-std::string FormatValue(std::string_view format, Float64 value);
+void FormatValue(std::string_view format, Float64 value, std::string& text);
+
+template <class P>
+std::string FormatValue(std::string_view format, Float64 value) {
+  std::string text;
+  FormatValue<P>(format, value, text);
+  return text;
+}
 
 }  // namespace fpu

@@ -2,6 +2,7 @@
 // Values that fit 63 bits after scaling by at most 10^4 are scaled and
 // rounded (ties to even) by the policy's arithmetic, where both steps are
 // exact; the others are converted exactly with integer big numbers.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -123,6 +124,7 @@ BigInt ShiftRightRounded(const BigInt& n, size_t bits) {
   return q;
 }
 
+// The decimal digits of n, none for 0.
 std::string Decimal(BigInt n) {
   std::string digits;
   while (!n.empty()) {
@@ -138,15 +140,7 @@ std::string Decimal(BigInt n) {
       remainder /= 10;
     }
   }
-  return std::string(digits.rbegin(), digits.rend());
-}
-
-std::string Decimal(uint64_t n) {
-  char buffer[20];
-  int length = 0;
-  for (; n; n /= 10) buffer[length++] = static_cast<char>('0' + n % 10);
-  std::string digits;
-  while (length) digits.push_back(buffer[--length]);
+  std::reverse(digits.begin(), digits.end());
   return digits;
 }
 
@@ -165,77 +159,175 @@ std::string ExactScaledDigits(uint64_t bits, int precision) {
   return Decimal(ShiftRightRounded(n, static_cast<size_t>(-exponent)));
 }
 
-// The same by the policy: |value| * 10^precision is exact in extended
-// precision for precision <= 4, and rounding it to an integer is exact too.
+// The decimal digits of a 64-bit integer, none for 0.
+class SmallDecimal {
+ public:
+  explicit SmallDecimal(uint64_t n) {
+    for (; n; n /= 10) buffer_[--first_] = static_cast<char>('0' + n % 10);
+  }
+  std::string_view Digits() const { return std::string_view(buffer_ + first_, sizeof buffer_ - first_); }
+
+ private:
+  char buffer_[20];
+  size_t first_ = sizeof buffer_;
+};
+
+// round(|value| * 10^precision) by the policy: the product is exact in
+// extended precision for precision <= 4, and rounding it to an integer is
+// exact too.
 constexpr long double kScales[5] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
 template <class P>
 inline constexpr auto kPolicyScales = math::ToPolicy<P>(kScales);
 
+// Whether the scaled value is below 2^63, where the policy converts it.
 template <class P>
-bool PolicyScaledDigits(Float64 value, int precision, std::string& digits) {
+bool PolicyScaledValue(Float64 value, int precision, uint64_t& scaled_value) {
   if (precision > 4) return false;
   const Real<P> scaled = Abs(Real<P>(value)) * math::Entry<P>(kPolicyScales<P>, static_cast<size_t>(precision));
   if (!(scaled < Lit<P>(0x1p63L))) return false;
-  digits = Decimal(static_cast<uint64_t>(scaled.ToInt64()));
+  scaled_value = static_cast<uint64_t>(scaled.ToInt64());
   return true;
 }
 
-template <class P>
-std::string FormatNumber(const Conversion& c, Float64 value) {
-  const bool negative = (value.bits >> 63) != 0;
-  const bool special = ((value.bits >> 52) & 0x7FF) == 0x7FF;
-  std::string body;
-  if (special) {
-    const bool nan = (value.bits & ((uint64_t{1} << 52) - 1)) != 0;
-    body = nan ? (c.upper ? "NAN" : "nan") : (c.upper ? "INF" : "inf");
-  } else {
-    std::string digits;
-    if (!PolicyScaledDigits<P>(value, c.precision, digits)) digits = ExactScaledDigits(value.bits, c.precision);
-    const size_t fraction = static_cast<size_t>(c.precision);
-    if (digits.size() <= fraction) digits.insert(0, fraction + 1 - digits.size(), '0');
-    body = digits.substr(0, digits.size() - fraction);
-    if (fraction || c.alternate) body.push_back('.');
-    body.append(digits, digits.size() - fraction, fraction);
+// The pieces of one converted number, in the order printed around the padding.
+struct Number {
+  char sign = 0;               // '-', '+', ' ' or none
+  std::string_view whole;      // integer digits, or "inf" / "nan"
+  bool point = false;
+  size_t leading_zeros = 0;    // fraction digits before `fraction`
+  std::string_view fraction;
+  size_t padding = 0;
+  char pad = ' ';
+  bool pad_after_sign = false;  // zero padding
+  bool pad_last = false;        // left-justified
+
+  size_t Length() const {
+    return (sign ? 1 : 0) + whole.size() + (point ? 1 : 0) + leading_zeros + fraction.size() + padding;
   }
-  std::string sign = negative ? "-" : c.plus ? "+" : c.space ? " " : "";
-  const size_t length = sign.size() + body.size();
+};
+
+// Splits round(|value| * 10^precision) into the whole and fraction digits.
+void SplitDigits(std::string_view digits, size_t precision, Number& n) {
+  static constexpr std::string_view kZero = "0";
+  if (digits.size() <= precision) {
+    n.whole = kZero;
+    n.leading_zeros = precision - digits.size();
+    n.fraction = digits;
+  } else {
+    n.whole = digits.substr(0, digits.size() - precision);
+    n.fraction = digits.substr(digits.size() - precision);
+  }
+}
+
+void LayOut(const Conversion& c, bool negative, bool special, Number& n) {
+  n.sign = negative ? '-' : c.plus ? '+' : c.space ? ' ' : 0;
+  const size_t length = n.Length();
   const size_t width = static_cast<size_t>(c.width);
-  if (length >= width) return sign + body;
-  const std::string padding(width - length, (c.zero && !c.left && !special) ? '0' : ' ');
-  if (c.left) return sign + body + padding;
-  if (c.zero && !special) return sign + padding + body;
-  return padding + sign + body;
+  if (length >= width) return;
+  n.padding = width - length;
+  n.pad_last = c.left;
+  n.pad_after_sign = c.zero && !c.left && !special;
+  if (n.pad_after_sign) n.pad = '0';
+}
+
+char* Fill(char* out, size_t count, char c) {
+  for (size_t i = 0; i < count; ++i) *out++ = c;
+  return out;
+}
+
+char* Copy(char* out, std::string_view text) {
+  for (const char c : text) *out++ = c;
+  return out;
+}
+
+char* Print(const Number& n, char* out) {
+  if (n.padding && !n.pad_last && !n.pad_after_sign) out = Fill(out, n.padding, n.pad);
+  if (n.sign) *out++ = n.sign;
+  if (n.pad_after_sign) out = Fill(out, n.padding, n.pad);
+  out = Copy(out, n.whole);
+  if (n.point) *out++ = '.';
+  out = Fill(out, n.leading_zeros, '0');
+  out = Copy(out, n.fraction);
+  if (n.pad_last) out = Fill(out, n.padding, n.pad);
+  return out;
+}
+
+// Literal text of a format as printed: "%%" is one percent sign, any other
+// '%' stands for itself.
+size_t LiteralLength(std::string_view literal) {
+  size_t length = 0;
+  for (size_t i = 0; i < literal.size(); ++i, ++length) {
+    if (literal[i] == '%' && i + 1 < literal.size() && literal[i + 1] == '%') ++i;
+  }
+  return length;
+}
+
+char* PrintLiteral(std::string_view literal, char* out) {
+  for (size_t i = 0; i < literal.size(); ++i) {
+    if (literal[i] == '%' && i + 1 < literal.size() && literal[i + 1] == '%') ++i;
+    *out++ = literal[i];
+  }
+  return out;
+}
+
+// The first conversion of a format: format[begin, end).
+struct ConversionPlace {
+  size_t begin = 0, end = 0;
+  Conversion conversion;
+};
+
+bool FindConversion(std::string_view format, ConversionPlace& place) {
+  for (size_t i = 0; i + 1 < format.size(); ++i) {
+    if (format[i] != '%') continue;
+    if (format[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    Conversion conversion;
+    if (ParseConversion(format, i + 1, conversion, place.end)) {
+      place.begin = i;
+      place.conversion = conversion;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
 
 template <class P>
-std::string FormatValue(std::string_view format, Float64 value) {
-  std::string text;
-  bool converted = false;
-  for (size_t i = 0; i < format.size(); ++i) {
-    if (format[i] != '%' || i + 1 == format.size()) {
-      text.push_back(format[i]);
-      continue;
-    }
-    if (format[i + 1] == '%') {
-      text.push_back('%');
-      ++i;
-      continue;
-    }
-    Conversion conversion;
-    size_t end;
-    if (converted || !ParseConversion(format, i + 1, conversion, end)) {
-      text.push_back('%');
-      continue;
-    }
-    text += FormatNumber<P>(conversion, value);
-    converted = true;
-    i = end - 1;
+void FormatValue(std::string_view format, Float64 value, std::string& text) {
+  ConversionPlace place;
+  if (!FindConversion(format, place)) {
+    text.resize(LiteralLength(format));
+    PrintLiteral(format, text.data());
+    return;
   }
-  return text;
+  const Conversion& c = place.conversion;
+  const std::string_view before = format.substr(0, place.begin), after = format.substr(place.end);
+  const bool negative = (value.bits >> 63) != 0;
+  const bool special = ((value.bits >> 52) & 0x7FF) == 0x7FF;
+  Number number;
+  uint64_t scaled = 0;
+  const bool small = !special && PolicyScaledValue<P>(value, c.precision, scaled);
+  const SmallDecimal small_digits(scaled);
+  std::string exact_digits;
+  if (special) {
+    const bool nan = (value.bits & ((uint64_t{1} << 52) - 1)) != 0;
+    number.whole = nan ? (c.upper ? "NAN" : "nan") : (c.upper ? "INF" : "inf");
+  } else {
+    if (!small) exact_digits = ExactScaledDigits(value.bits, c.precision);
+    number.point = c.precision > 0 || c.alternate;
+    SplitDigits(small ? small_digits.Digits() : std::string_view(exact_digits), static_cast<size_t>(c.precision),
+                number);
+  }
+  LayOut(c, negative, special, number);
+  text.resize(LiteralLength(before) + number.Length() + LiteralLength(after));
+  char* out = PrintLiteral(before, text.data());
+  out = Print(number, out);
+  PrintLiteral(after, out);
 }
 
-template std::string FormatValue<FPU_POLICY>(std::string_view, Float64);
+template void FormatValue<FPU_POLICY>(std::string_view, Float64, std::string&);
 
 }  // namespace fpu
