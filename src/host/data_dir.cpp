@@ -7,10 +7,25 @@
 
 namespace host {
 
+namespace {
+bool IsDirectory(const std::filesystem::path& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
+// Empty when the executable cannot be located.
+std::filesystem::path BesideExecutable() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return executable.parent_path() / FPDEMO_DATA_DIR_FROM_BINARY_DIR;
+}
+}  // namespace
+
 std::filesystem::path DataDirectory(const std::string& requested) {
   if (!requested.empty()) return requested;
-  std::error_code error;
-  if (std::filesystem::is_directory(FPDEMO_BUILD_TREE_DATA_DIR, error)) return FPDEMO_BUILD_TREE_DATA_DIR;
+  if (const std::filesystem::path installed = BesideExecutable(); IsDirectory(installed)) return installed;
+  if (IsDirectory(FPDEMO_BUILD_TREE_DATA_DIR)) return FPDEMO_BUILD_TREE_DATA_DIR;
   return FPDEMO_INSTALLED_DATA_DIR;
 }
 
