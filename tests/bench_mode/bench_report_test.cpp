@@ -1,0 +1,32 @@
+// The JSON form of the bench report read back: escaped texts, times to the
+// nanosecond, null where no coprocessor time exists.
+#include <gtest/gtest.h>
+
+#include "host/bench/bench_report.h"
+#include "json_value.h"
+
+namespace {
+
+using bench_mode_test::JsonValue;
+
+TEST(BenchReportTest, JsonReadsBackWithEscapedTextsAndNullsWithoutCoprocessorTimes) {
+  const host::BenchReport report{"Model \"X\" \\ 3.0\tGHz",
+                                 "Release",
+                                 2,
+                                 true,
+                                 {{"With both", 1'234'567, 617'284}, {"Emulation only", 5, std::nullopt}}};
+  const std::optional<JsonValue> json = bench_mode_test::ParseJson(host::BenchJson(report));
+  ASSERT_TRUE(json) << host::BenchJson(report);
+  EXPECT_EQ(*json->Member("cpu")->String(), report.cpu);
+  const bench_mode_test::JsonArray& rows = *json->Member("demonstrations")->Array();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(*rows[0].Member("name")->String(), "With both");
+  EXPECT_DOUBLE_EQ(*rows[0].Member("emulation_ms")->Number(), 1.234567);
+  EXPECT_DOUBLE_EQ(*rows[0].Member("coprocessor_ms")->Number(), 0.617284);
+  EXPECT_DOUBLE_EQ(*rows[0].Member("ratio")->Number(), 2.0);
+  EXPECT_DOUBLE_EQ(*rows[1].Member("emulation_ms")->Number(), 0.000005);
+  EXPECT_TRUE(rows[1].Member("coprocessor_ms")->IsNull());
+  EXPECT_TRUE(rows[1].Member("ratio")->IsNull());
+}
+
+}  // namespace
