@@ -17,10 +17,12 @@ namespace {
 using bench_mode_test::JsonValue;
 using bench_mode_test::ParseJson;
 
+// In menu order: the calculations, the figures, the Earth-Moon tumble.
 const std::vector<std::string> kDemonstrations = {
     "Compound growth", "Daily decline",  "Sine table",        "Square root table", "Arc tangent table",
-    "Division table",  "Multiplication table", "Hilbert curve", "Branching tree", "Twin dragon curve",
-    "Fern",            "Julia set",      "Earth-Moon tumble",
+    "Division table",  "Multiplication table",
+    "Hilbert curve",   "Branching tree", "Twin dragon curve", "Fern",              "Julia set",
+    "Earth-Moon tumble",
 };
 
 fpdemo_test::RunResult Bench(std::vector<std::string> arguments) {
@@ -133,24 +135,6 @@ TEST(BenchModeTest, TableNamesTheCpuAndHasARowPerDemonstration) {
   }
   std::string rest;
   EXPECT_FALSE(std::getline(table, rest)) << rest;
-}
-
-TEST(BenchModeTest, TableWithoutACoprocessorShowsDashesAndSaysWhy) {
-  const fpdemo_test::RunResult run = Bench({"--no-fpu"});
-  ASSERT_EQ(run.exit_status, 0) << run.errors;
-  std::istringstream table(run.output);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(table, line);) lines.push_back(line);
-  ASSERT_EQ(lines.size(), kDemonstrations.size() + 3) << run.output;
-  for (std::size_t i = 0; i < kDemonstrations.size(); ++i) {
-    std::istringstream cells(lines[i + 2].substr(kDemonstrations[i].size()));
-    double emulation = 0;
-    std::string coprocessor, ratio;
-    ASSERT_TRUE(cells >> emulation >> coprocessor >> ratio) << lines[i + 2];
-    EXPECT_GT(emulation, 0) << lines[i + 2];
-    EXPECT_EQ(coprocessor + ratio, "--") << lines[i + 2];
-  }
-  EXPECT_EQ(lines.back(), "No coprocessor (--no-fpu): the coprocessor column cannot be measured.");
 }
 
 TEST(BenchModeTest, HelpNamesTheBenchOptions) {

@@ -1,5 +1,6 @@
-// The JSON form of the bench report read back: escaped texts, times to the
-// nanosecond, null where no coprocessor time exists.
+// The bench report's two forms: the JSON read back (escaped texts, times to
+// the nanosecond, null where no coprocessor time exists) and the table of a
+// PC without a coprocessor.
 #include <gtest/gtest.h>
 
 #include "host/bench/bench_report.h"
@@ -27,6 +28,15 @@ TEST(BenchReportTest, JsonReadsBackWithEscapedTextsAndNullsWithoutCoprocessorTim
   EXPECT_DOUBLE_EQ(*rows[1].Member("emulation_ms")->Number(), 0.000005);
   EXPECT_TRUE(rows[1].Member("coprocessor_ms")->IsNull());
   EXPECT_TRUE(rows[1].Member("ratio")->IsNull());
+}
+
+TEST(BenchReportTest, TableWithoutACoprocessorShowsDashesAndSaysWhy) {
+  const host::BenchReport report{"Model", "Debug", 1, false, {{"Fern", 2'500'000, std::nullopt}}};
+  EXPECT_EQ(host::BenchTable(report),
+            "CPU: Model; build: Debug; best of 1 run per mode\n"
+            "Demonstration    Emulation ms  Coprocessor ms     Ratio\n"
+            "Fern                    2.500               -         -\n"
+            "No coprocessor (--no-fpu): the coprocessor column cannot be measured.\n");
 }
 
 }  // namespace
