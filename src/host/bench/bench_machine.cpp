@@ -7,7 +7,7 @@
 #include "platform/pc/machine.h"
 #include "platform/runtime/startup.h"
 #include "platform/textwin/kit.h"
-#include "platform/textwin/textwin.h"
+#include "platform/textwin/window.h"
 
 namespace bench_support {
 
