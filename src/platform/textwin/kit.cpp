@@ -36,6 +36,7 @@ void StartKit() {
   g_kit.colour = MeasureColour();
   FillAttributeTable(g_kit.colour);
   g_kit.owner.fill(nullptr);
+  g_kit.owner_run_end = OneRunPerRow();
   SavedScreen& saved = g_kit.saved;
   std::copy(m.adapter.TextBuffer().begin(), m.adapter.TextBuffer().end(), saved.cells.begin());
   saved.cursor_row = m.cursor_row;

@@ -43,6 +43,13 @@ struct SavedScreen {
   bool cursor_enabled = true;
 };
 
+// Every row one run, as when no window is shown.
+constexpr std::array<uint8_t, kCellCount> OneRunPerRow() {
+  std::array<uint8_t, kCellCount> ends{};
+  ends.fill(pc::kTextColumns);
+  return ends;
+}
+
 struct Kit {
   bool started = false;
   int screen_rows = pc::kTextRows, screen_columns = pc::kTextColumns;
@@ -52,6 +59,10 @@ struct Kit {
   std::vector<Window*> stack;  // shown windows, bottom first
   Window* current = nullptr;
   std::array<Window*, kCellCount> owner{};
+  // For each cell, the screen column where the run of cells of its row with
+  // the same owner ends (one past its last cell): a write copies such runs
+  // whole.
+  std::array<uint8_t, kCellCount> owner_run_end = OneRunPerRow();
   std::array<pc::TextCell, kCellCount> beneath{};  // screen cells under the shown windows
   SavedScreen saved;
 };

@@ -54,12 +54,14 @@ void ShowWindowRow(const Window& w, int row, int first_column, int last_column) 
   const int shift = w.screen_column - w.view_column;
   const int from = std::max({first_column, w.view_column, -shift});
   const int to = std::min({last_column, w.view_column + w.view_columns - 1, kit.screen_columns - 1 - shift});
-  if (from > to) return;
   const pc::TextCell* source = &w.Cell(row, 0);
-  Window* const* owner = &kit.owner[CellIndex(screen_row, 0)];
-  pc::TextCell* screen = &pc::TheMachine().adapter.TextBuffer()[CellIndex(screen_row, 0)];
-  for (int column = from; column <= to; ++column) {
-    if (owner[column + shift] == &w) screen[column + shift] = source[column];
+  const int row_start = CellIndex(screen_row, 0);
+  pc::TextCell* screen = &pc::TheMachine().adapter.TextBuffer()[row_start];
+  for (int column = from; column <= to;) {
+    const int i = row_start + column + shift;
+    const int end = std::min(kit.owner_run_end[i] - shift, to + 1);
+    if (kit.owner[i] == &w) std::copy(source + column, source + end, screen + column + shift);
+    column = end;
   }
 }
 
@@ -90,6 +92,14 @@ void Restack(const Window* relaid) {
     }
   }
   kit.owner = owner;
+  for (int row = 0; row < kit.screen_rows; ++row) {
+    const int start = CellIndex(row, 0);
+    kit.owner_run_end[start + kit.screen_columns - 1] = static_cast<uint8_t>(kit.screen_columns);
+    for (int column = kit.screen_columns - 2; column >= 0; --column) {
+      const int i = start + column;
+      kit.owner_run_end[i] = owner[i + 1] == owner[i] ? kit.owner_run_end[i + 1] : static_cast<uint8_t>(column + 1);
+    }
+  }
 }
 
 void UpdateHardwareCursor() {
