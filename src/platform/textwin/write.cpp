@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstddef>
 #include <cstring>
 #include <string>
+
+#include <emmintrin.h>
 
 #include "platform/runtime/format.h"
 #include "platform/textwin/kit_state.h"
@@ -25,6 +28,26 @@ bool ResolveAttribute(const Window& window, AttributeIndex index, uint8_t& attri
 }  // namespace internal
 
 namespace {
+static_assert(sizeof(pc::TextCell) == 2 && offsetof(pc::TextCell, attribute) == 1);
+
+// The characters of `text` into cells of one attribute. From eight
+// characters on, eight cells at a time: the characters interleaved with the
+// attribute byte; the last eight may overlap the ones before.
+void FillCells(pc::TextCell* cells, std::string_view text, uint8_t attribute) {
+  const size_t count = text.size();
+  if (count < 8) {
+    for (size_t i = 0; i < count; ++i) cells[i] = pc::TextCell{static_cast<uint8_t>(text[i]), attribute};
+    return;
+  }
+  const __m128i attributes = _mm_set1_epi8(static_cast<char>(attribute));
+  const auto put_eight = [&](size_t i) {
+    const __m128i characters = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text.data() + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + i), _mm_unpacklo_epi8(characters, attributes));
+  };
+  for (size_t i = 0; i + 8 < count; i += 8) put_eight(i);
+  put_eight(count - 8);
+}
+
 // Writes `text` from (row, column) without wrapping; the characters past the
 // last column all land in the last cell, so the last of them stays there.
 void WriteText(Window& w, int row, int column, AttributeIndex index, std::string_view text) {
@@ -33,7 +56,7 @@ void WriteText(Window& w, int row, int column, AttributeIndex index, std::string
   const int room = w.columns - column;
   const int fitting = static_cast<int>(std::min<size_t>(text.size(), static_cast<size_t>(room)));
   pc::TextCell* cells = &w.Cell(row, column);
-  for (int i = 0; i < fitting; ++i) cells[i] = pc::TextCell{static_cast<uint8_t>(text[i]), attribute};
+  FillCells(cells, text.substr(0, static_cast<size_t>(fitting)), attribute);
   if (text.size() > static_cast<size_t>(room)) cells[room - 1] = pc::TextCell{static_cast<uint8_t>(text.back()), attribute};
   internal::ShowWindowRow(w, row, column, column + std::max(fitting, 1) - 1);
   w.cursor_row = row;
