@@ -14,40 +14,6 @@
 namespace fpu {
 namespace {
 
-struct Conversion {
-  bool left = false, plus = false, space = false, alternate = false, zero = false, upper = false;
-  int width = 0, precision = 6;
-};
-
-// The conversion starting after a '%' at format[start]; its end in `end`.
-bool ParseConversion(std::string_view format, size_t start, Conversion& c, size_t& end) {
-  size_t i = start;
-  for (; i < format.size(); ++i) {
-    const char ch = format[i];
-    if (ch == '-') c.left = true;
-    else if (ch == '+') c.plus = true;
-    else if (ch == ' ') c.space = true;
-    else if (ch == '#') c.alternate = true;
-    else if (ch == '0') c.zero = true;
-    else break;
-  }
-  const auto number = [&](int& out) {
-    out = 0;
-    for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i)
-      if (out < 100000) out = out * 10 + (format[i] - '0');
-  };
-  number(c.width);
-  if (i < format.size() && format[i] == '.') {
-    ++i;
-    number(c.precision);
-  }
-  if (i < format.size() && (format[i] == 'l' || format[i] == 'L')) ++i;
-  if (i >= format.size() || (format[i] != 'f' && format[i] != 'F')) return false;
-  c.upper = format[i] == 'F';
-  end = i + 1;
-  return true;
-}
-
 // Unsigned big integers, 32-bit limbs, least significant first.
 using BigInt = std::vector<uint32_t>;
 
@@ -219,7 +185,7 @@ void SplitDigits(std::string_view digits, size_t precision, Number& n) {
   }
 }
 
-void LayOut(const Conversion& c, bool negative, bool special, Number& n) {
+void LayOut(const ValueFormat& c, bool negative, bool special, Number& n) {
   n.sign = negative ? '-' : c.plus ? '+' : c.space ? ' ' : 0;
   const size_t length = n.Length();
   const size_t width = static_cast<size_t>(c.width);
@@ -270,64 +236,38 @@ char* PrintLiteral(std::string_view literal, char* out) {
   return out;
 }
 
-// The first conversion of a format: format[begin, end).
-struct ConversionPlace {
-  size_t begin = 0, end = 0;
-  Conversion conversion;
-};
-
-bool FindConversion(std::string_view format, ConversionPlace& place) {
-  for (size_t i = 0; i + 1 < format.size(); ++i) {
-    if (format[i] != '%') continue;
-    if (format[i + 1] == '%') {
-      ++i;
-      continue;
-    }
-    Conversion conversion;
-    if (ParseConversion(format, i + 1, conversion, place.end)) {
-      place.begin = i;
-      place.conversion = conversion;
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 template <class P>
-void FormatValue(std::string_view format, Float64 value, std::string& text) {
-  ConversionPlace place;
-  if (!FindConversion(format, place)) {
-    text.resize(LiteralLength(format));
-    PrintLiteral(format, text.data());
+void FormatValue(const ValueFormat& format, Float64 value, std::string& text) {
+  if (!format.converts) {
+    text.resize(LiteralLength(format.before));
+    PrintLiteral(format.before, text.data());
     return;
   }
-  const Conversion& c = place.conversion;
-  const std::string_view before = format.substr(0, place.begin), after = format.substr(place.end);
   const bool negative = (value.bits >> 63) != 0;
   const bool special = ((value.bits >> 52) & 0x7FF) == 0x7FF;
   Number number;
   uint64_t scaled = 0;
-  const bool small = !special && PolicyScaledValue<P>(value, c.precision, scaled);
+  const bool small = !special && PolicyScaledValue<P>(value, format.precision, scaled);
   const SmallDecimal small_digits(scaled);
   std::string exact_digits;
   if (special) {
     const bool nan = (value.bits & ((uint64_t{1} << 52) - 1)) != 0;
-    number.whole = nan ? (c.upper ? "NAN" : "nan") : (c.upper ? "INF" : "inf");
+    number.whole = nan ? (format.upper ? "NAN" : "nan") : (format.upper ? "INF" : "inf");
   } else {
-    if (!small) exact_digits = ExactScaledDigits(value.bits, c.precision);
-    number.point = c.precision > 0 || c.alternate;
-    SplitDigits(small ? small_digits.Digits() : std::string_view(exact_digits), static_cast<size_t>(c.precision),
+    if (!small) exact_digits = ExactScaledDigits(value.bits, format.precision);
+    number.point = format.precision > 0 || format.alternate;
+    SplitDigits(small ? small_digits.Digits() : std::string_view(exact_digits), static_cast<size_t>(format.precision),
                 number);
   }
-  LayOut(c, negative, special, number);
-  text.resize(LiteralLength(before) + number.Length() + LiteralLength(after));
-  char* out = PrintLiteral(before, text.data());
+  LayOut(format, negative, special, number);
+  text.resize(LiteralLength(format.before) + number.Length() + LiteralLength(format.after));
+  char* out = PrintLiteral(format.before, text.data());
   out = Print(number, out);
-  PrintLiteral(after, out);
+  PrintLiteral(format.after, out);
 }
 
-template void FormatValue<FPU_POLICY>(std::string_view, Float64, std::string&);
+template void FormatValue<FPU_POLICY>(const ValueFormat&, Float64, std::string&);
 
 }  // namespace fpu
