@@ -1,8 +1,6 @@
 // Compiled once per policy by fpdemo_fp_routines, with FPU_POLICY set.
 #include "calc/calc_steps.h"
 
-#include <string_view>
-
 #include "platform/fpu/format.h"
 #include "platform/fpu/math.h"
 
@@ -12,6 +10,12 @@ namespace {
 
 template <class P>
 using Real = fpu::Real<P>;
+
+// The row-4 formats, parsed at compile time: a step only formats.
+constexpr fpu::ValueFormat kWholeDollars = fpu::ParseValueFormat("$%.0f");
+constexpr fpu::ValueFormat kTwoDecimals = fpu::ParseValueFormat("%14.2f");
+constexpr fpu::ValueFormat kThreeDecimals = fpu::ParseValueFormat("%14.3f");
+constexpr fpu::ValueFormat kFourDecimals = fpu::ParseValueFormat("%14.4f");
 
 template <class P>
 bool StepsRemain(const CalcState& state) {
@@ -52,10 +56,10 @@ bool StartTable(CalcState& state, OpeningRows& rows, Real<P> first) {
 
 // y = f(x) has been computed; then x = x + s, and y is shown.
 template <class P>
-bool TableStep(CalcState& state, std::string& value_text, Real<P> y, std::string_view format) {
+bool TableStep(CalcState& state, std::string& value_text, Real<P> y, const fpu::ValueFormat& format) {
   const fpu::Float64 shown = y.ToFloat64();
   state.value = (Real<P>(state.value) + Real<P>(state.increment)).ToFloat64();
-  value_text = fpu::FormatValue<P>(format, shown);
+  fpu::FormatValue<P>(format, shown, value_text);
   return Advance<P>(state);
 }
 
@@ -87,7 +91,7 @@ template <class P>
 bool CompoundGrowthStep(CalcState& state, std::string& value_text) {
   const Real<P> balance(state.value);
   state.value = (balance + balance * Real<P>(state.increment)).ToFloat64();
-  value_text = fpu::FormatValue<P>("$%.0f", state.value);
+  fpu::FormatValue<P>(kWholeDollars, state.value, value_text);
   return Advance<P>(state);
 }
 
@@ -95,33 +99,33 @@ template <class P>
 bool DailyDeclineStep(CalcState& state, std::string& value_text) {
   const Real<P> balance(state.value);
   state.value = (balance - balance * Real<P>(state.increment)).ToFloat64();
-  value_text = fpu::FormatValue<P>("$%.0f", state.value);
+  fpu::FormatValue<P>(kWholeDollars, state.value, value_text);
   return Advance<P>(state);
 }
 
 template <class P>
 bool SineStep(CalcState& state, std::string& value_text) {
-  return TableStep<P>(state, value_text, fpu::Sin(Real<P>(state.value)), "%14.3f");
+  return TableStep<P>(state, value_text, fpu::Sin(Real<P>(state.value)), kThreeDecimals);
 }
 
 template <class P>
 bool SquareRootStep(CalcState& state, std::string& value_text) {
-  return TableStep<P>(state, value_text, fpu::Sqrt(Real<P>(state.value)), "%14.4f");
+  return TableStep<P>(state, value_text, fpu::Sqrt(Real<P>(state.value)), kFourDecimals);
 }
 
 template <class P>
 bool ArcTangentStep(CalcState& state, std::string& value_text) {
-  return TableStep<P>(state, value_text, fpu::Atan(Real<P>(state.value)), "%14.3f");
+  return TableStep<P>(state, value_text, fpu::Atan(Real<P>(state.value)), kThreeDecimals);
 }
 
 template <class P>
 bool DivisionStep(CalcState& state, std::string& value_text) {
-  return TableStep<P>(state, value_text, Real<P>(state.value) / fpu::Lit<P>(3.14159), "%14.2f");
+  return TableStep<P>(state, value_text, Real<P>(state.value) / fpu::Lit<P>(3.14159), kTwoDecimals);
 }
 
 template <class P>
 bool MultiplicationStep(CalcState& state, std::string& value_text) {
-  return TableStep<P>(state, value_text, Real<P>(state.value) * fpu::Lit<P>(3.14159), "%14.2f");
+  return TableStep<P>(state, value_text, Real<P>(state.value) * fpu::Lit<P>(3.14159), kTwoDecimals);
 }
 
 template bool StartCompoundGrowth<FPU_POLICY>(CalcState&, OpeningRows&);
