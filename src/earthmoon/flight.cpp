@@ -41,27 +41,36 @@ void RunLeadIn() {
   }
 }
 
-void FlightFrame() {
+// The picture comes back in the reverse order of drawing; the model's
+// place of the two empty poses is wiped without a new save.
+void PutBackFrameTwoAgo() {
   EarthMoonState& demo = Demo();
-  CheckEscape();
-  Activate();
+  RestoreMarker();
+  if (demo.ZoomOn) PutBackZoomBox(demo.ZoomStep);
   if (PoseIsSet()) {
-    DrawModelOverPicture(demo.FrameCount);
+    PutBackModel(demo.FrameCount);
   } else if (demo.RestoreCount > 0) {
     const ScreenBox& box = ModelBoxes[static_cast<size_t>(demo.PoseIndex - 2)];
     PutBack(PageBuffer(Saves().ModelSave), box.x1, box.y1);
     --demo.RestoreCount;
   }
+}
+
+void FlightFrame() {
+  EarthMoonState& demo = Demo();
+  CheckEscape();
+  Activate();
   if (demo.PoseIndex == kZoomStartPose) {
     demo.ZoomOn = 1;
     demo.ZoomIndex = 0;
     demo.ZoomStep = 0;
   }
+  PutBackFrameTwoAgo();
+  if (PoseIsSet()) DrawModelOverPicture();
   if (demo.ZoomOn) {
-    DrawZoomBox(demo.ZoomStep);
+    DrawZoomBox();
     if (demo.ZoomStep < 2) ++demo.ZoomStep;
   }
-  RestoreMarker();
   StepMarker();
   Flip();
   if (demo.PoseIndex < static_cast<int>(FlightPoses().size()) - 1) {
@@ -88,28 +97,30 @@ void RunFlight() {
   while (demo.PhaseRunning) FlightFrame();
 }
 
-void DrawModelOverPicture(int frame_count) {
-  const EarthMoonState& demo = Demo();
+void PutBackModel(int frame_count) {
+  if (frame_count <= 1) return;
   SaveBuffer& buffer = PageBuffer(Saves().ModelSave);
-  if (frame_count > 1) {
-    const ScreenBox& old = ModelBoxes[static_cast<size_t>(demo.PoseIndex - 2)];
-    PutBack(buffer, old.x1, old.y1);
-    Release(buffer);
-  }
-  SaveUnder(buffer, ModelBoxes[static_cast<size_t>(demo.PoseIndex)]);
+  const ScreenBox& old = ModelBoxes[static_cast<size_t>(Demo().PoseIndex - 2)];
+  PutBack(buffer, old.x1, old.y1);
+  Release(buffer);
+}
+
+void DrawModelOverPicture() {
+  SaveUnder(PageBuffer(Saves().ModelSave), ModelBoxes[static_cast<size_t>(Demo().PoseIndex)]);
   DrawModel();
 }
 
-void DrawZoomBox(int zoom_step) {
-  const EarthMoonState& demo = Demo();
+void PutBackZoomBox(int zoom_step) {
+  if (zoom_step <= 1) return;
   SaveBuffer& buffer = PageBuffer(Saves().ZoomSave);
-  if (zoom_step > 1) {
-    const ScreenBox& old = ZoomBoxes[static_cast<size_t>(demo.ZoomIndex - 2)];
-    PutBack(buffer, old.x1, old.y1);
-    Release(buffer);
-  }
-  const ScreenBox& box = ZoomBoxes[static_cast<size_t>(demo.ZoomIndex)];
-  SaveUnder(buffer, box);
+  const ScreenBox& old = ZoomBoxes[static_cast<size_t>(Demo().ZoomIndex - 2)];
+  PutBack(buffer, old.x1, old.y1);
+  Release(buffer);
+}
+
+void DrawZoomBox() {
+  const ScreenBox& box = ZoomBoxes[static_cast<size_t>(Demo().ZoomIndex)];
+  SaveUnder(PageBuffer(Saves().ZoomSave), box);
   const int corners[] = {box.x1, box.y1, box.x2, box.y1, box.x2, box.y2, box.x1, box.y2};
   graph::setfillstyle(graph::SOLID_FILL, 0);
   graph::setcolor(kZoomOutline);
