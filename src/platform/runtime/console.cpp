@@ -1,7 +1,5 @@
 #include "platform/runtime/console.h"
 
-#include <string>
-
 #include "platform/pc/machine.h"
 #include "platform/pc/video_bios.h"
 #include "platform/runtime/format.h"
@@ -87,9 +85,9 @@ void PutString(std::string_view text) {
 void PrintFormatted(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const std::string text = FormatText(format, arguments);
+  const FormattedText text(format, arguments);
   va_end(arguments);
-  PutString(text);
+  PutString(text.View());
 }
 
 int GetKey() {
@@ -118,9 +116,9 @@ void WriteStandardOutput(std::string_view text) {
 void PrintStandardOutput(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const std::string text = FormatText(format, arguments);
+  const FormattedText text(format, arguments);
   va_end(arguments);
-  WriteStandardOutput(text);
+  WriteStandardOutput(text.View());
 }
 
 }  // namespace runtime

@@ -2,26 +2,27 @@
 
 #include <cstdio>
 
+#include "platform/runtime/printf_subset.h"
+
 namespace runtime {
 
-std::string FormatText(const char* format, va_list arguments) {
-  char small[256];
+FormattedText::FormattedText(const char* format, va_list arguments) {
+  TextSink sink(short_, kShortCapacity, long_);
+  if (FormatSubset(format, arguments, sink)) {
+    short_length_ = sink.BufferedLength();
+    return;
+  }
+  long_.clear();
   va_list again;
   va_copy(again, arguments);
-  const int length = std::vsnprintf(small, sizeof small, format, arguments);
-  std::string text;
-  if (length < 0) {
-    va_end(again);
-    return text;
-  }
-  if (static_cast<size_t>(length) < sizeof small) {
-    text.assign(small, static_cast<size_t>(length));
-  } else {
-    text.resize(static_cast<size_t>(length));
-    std::vsnprintf(text.data(), text.size() + 1, format, again);
+  const int length = std::vsnprintf(short_, kShortCapacity, format, arguments);
+  if (length >= 0 && static_cast<size_t>(length) < kShortCapacity) {
+    short_length_ = static_cast<size_t>(length);
+  } else if (length > 0) {
+    long_.resize(static_cast<size_t>(length));
+    std::vsnprintf(long_.data(), long_.size() + 1, format, again);
   }
   va_end(again);
-  return text;
 }
 
 }  // namespace runtime

@@ -4,7 +4,6 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstring>
-#include <string>
 
 #include <emmintrin.h>
 
@@ -108,9 +107,9 @@ void PrintAt(TextWindow window, int row, int column, AttributeIndex attribute, c
   if (!w || !w->Contains(row, column)) return;
   va_list arguments;
   va_start(arguments, format);
-  const std::string text = runtime::FormatText(format, arguments);
+  const runtime::FormattedText text(format, arguments);
   va_end(arguments);
-  WriteText(*w, row, column, attribute, text);
+  WriteText(*w, row, column, attribute, text.View());
 }
 
 void WriteStringAtCursor(TextWindow window, AttributeIndex attribute, std::string_view text) {
