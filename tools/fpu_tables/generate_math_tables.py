@@ -53,19 +53,32 @@ def array(name, values, per_line=2):
     return "\n".join(lines)
 
 
-def fit(f, lo, hi, degree, name):
-    """Chebyshev fit; returns coefficients (lowest first) rounded to 64 bits."""
+def round53(x):
+    """x rounded to a double's 53-bit significand."""
+    if x == 0:
+        return mpf(0)
+    m, e = mpmath.frexp(x)
+    return mpf(int(mpmath.nint(m * 2**53))) * mpf(2) ** (e - 53)
+
+
+def fit(f, lo, hi, degree, name, extended=None, weight=lambda t: 1):
+    """Chebyshev fit; returns coefficients (lowest first), the first `extended`
+    rounded to 64 bits and the others to exact doubles, which Native loads
+    with one 8-byte load. `weight` turns the fit error into the error of the
+    function the polynomial is part of."""
+    if extended is None:
+        extended = degree + 1
     with mp.workprec(256):
         coeffs, err = mpmath.chebyfit(f, [lo, hi], degree + 1, error=True)
-        coeffs = [value64(c) for c in reversed(coeffs)]
+        coeffs = [value64(c) if k < extended else round53(c) for k, c in enumerate(reversed(coeffs))]
         worst = 0
         for i in range(2001):
             t = lo + (hi - lo) * i / 2000
             p = sum(c * t**k for k, c in enumerate(coeffs))
             ft = f(t)
-            worst = max(worst, abs(p - ft) / abs(ft))
+            worst = max(worst, abs(p - ft) / abs(ft) * weight(t))
         import sys
-        print(f"// {name}: degree {degree}, relative fit error 2^{float(mpmath.log(worst, 2)):.1f}",
+        print(f"// {name}: degree {degree}, relative error 2^{float(mpmath.log(worst, 2)):.1f}",
               file=sys.stderr)
     return coeffs
 
@@ -102,11 +115,16 @@ with mp.workprec(512):
     c1 = mpmath.floor(pio2 * 2**43) / 2**43
     c2 = mpmath.floor((pio2 - c1) * 2**(43 + 44)) / 2**(43 + 44)
     c3 = value64(pio2 - c1 - c2)
-    emit(f"inline constexpr long double kTwoOverPi = {literal(two_over_pi)};")
+    emit("// 2/pi rounded to a double: it only picks the multiple of pi/2.")
+    emit(f"inline constexpr long double kTwoOverPi = {literal(round53(two_over_pi))};")
     emit(f"inline constexpr long double kPiOver2 = {literal(pio2)};")
     emit(f"inline constexpr long double kPiOver2Part1 = {literal(c1)};")
     emit(f"inline constexpr long double kPiOver2Part2 = {literal(c2)};")
     emit(f"inline constexpr long double kPiOver2Part3 = {literal(c3)};")
+    pio2_bits = int(mpmath.nint(pio2 * mpf(2) ** 127))
+    emit("// pi/2 * 2^127, rounded, high word first.")
+    emit(f"inline constexpr uint64_t kPiOver2Bits[2] = {{0x{pio2_bits >> 64:016X}u, "
+         f"0x{pio2_bits & (2**64 - 1):016X}u}};")
     ln2_hi, ln2_lo = hi_lo(mp.log(2))
     l_hi, l_lo = hi_lo(1 / mp.log(2))
     emit(f"inline constexpr long double kLn2Hi = {literal(ln2_hi)};")
@@ -115,13 +133,17 @@ with mp.workprec(512):
     emit(f"inline constexpr long double kLog2ELo = {literal(l_lo)};")
     emit("")
 
-# sin r = r + r z S(z), cos r = 1 - z/2 + z^2 C(z), z = r^2, |r| <= pi/4 + 2^-10.
+# sin r = r + r z S(z), cos r = 1 + z C(z), z = r^2, |r| <= pi/4 + 2^-10;
+# both kernels have the form w + w z P(z). Errors are given relative to sin
+# and cos.
 zmax = (mp.pi / 4 + mpf(2) ** -10) ** 2
 with mp.workprec(256):
     sin_c = fit(lambda z: (mp.sin(mp.sqrt(z)) - mp.sqrt(z)) / (z * mp.sqrt(z)) if z else mpf(-1) / 6,
-                mpf(0), zmax, 6, "sin")
-    cos_c = fit(lambda z: (mp.cos(mp.sqrt(z)) - 1 + z / 2) / (z * z) if z else mpf(1) / 24,
-                mpf(0), zmax, 6, "cos")
+                mpf(0), zmax, 7, "sin", extended=2, weight=lambda z: z / 6)
+    cos_c = fit(lambda z: (mp.cos(mp.sqrt(z)) - 1) / z if z else mpf(-1) / 2,
+                mpf(0), zmax, 7, "cos", extended=2, weight=lambda z: z / 2 / mp.cos(mp.pi / 4))
+emit("// sin r = r + r z S(z) and cos r = 1 + z C(z), z = r^2: the first two")
+emit("// coefficients extended, the others exact doubles.")
 emit(array("kSinCoefficients", sin_c))
 emit(array("kCosCoefficients", cos_c))
 emit("")

@@ -11,7 +11,7 @@ namespace {
 using math::R;
 
 template <class P>
-inline constexpr auto kAtanCoefficients = math::ToPolicy<P>(math_tables::kAtanCoefficients);
+inline constexpr auto kAtanCoefficients = math::ToConstants<P, 5>(math_tables::kAtanCoefficients);
 template <class P>
 inline constexpr auto kAtanCentres = math::ToPolicy<P>(math_tables::kAtanCentres);
 template <class P>

@@ -12,13 +12,13 @@ using math::Pair;
 using math::R;
 
 template <class P>
-inline constexpr auto kLog2Coefficients = math::ToPolicy<P>(math_tables::kLog2Coefficients);
+inline constexpr auto kLog2Coefficients = math::ToConstants<P, 7>(math_tables::kLog2Coefficients);
 template <class P>
 inline constexpr auto kLog2OfScaleHi = math::ToPolicy<P>(math_tables::kLog2OfScaleHi);
 template <class P>
 inline constexpr auto kLog2OfScaleLo = math::ToPolicy<P>(math_tables::kLog2OfScaleLo);
 template <class P>
-inline constexpr auto kExp2Coefficients = math::ToPolicy<P>(math_tables::kExp2Coefficients);
+inline constexpr auto kExp2Coefficients = math::ToConstants<P, 6>(math_tables::kExp2Coefficients);
 template <class P>
 inline constexpr auto kExp2Hi = math::ToPolicy<P>(math_tables::kExp2OfSixtyFourthsHi);
 template <class P>

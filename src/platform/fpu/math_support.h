@@ -44,6 +44,78 @@ R<P> FromParts(bool negative, uint64_t significand, int exponent) {
       significand, static_cast<uint16_t>((negative ? kSignBit : 0) | (exponent + kExponentBias))});
 }
 
+// Tabulated constants in the form each policy loads fastest. Native reads an
+// exact double with one 8-byte load and any other extended constant as the
+// exact sum of two doubles: both far cheaper on the x87 than an 80-bit load.
+// Emulated keeps 80-bit values.
+template <class P>
+struct ConstantFormat;
+
+template <>
+struct ConstantFormat<Native> {
+  struct Entry {
+    double hi, lo;
+  };
+  static consteval Entry Make(long double value) {
+    const double hi = static_cast<double>(value);
+    const double lo = static_cast<double>(value - hi);
+    if (static_cast<long double>(hi) + static_cast<long double>(lo) != value) throw "not a sum of two doubles";
+    return {hi, lo};
+  }
+  static long double Load(const Entry& e) {
+    long double lo = e.lo;
+    asm("" : "+t"(lo));  // keeps the sum from being folded back into an 80-bit load
+    return e.hi + lo;
+  }
+  static long double LoadDouble(const Entry& e) { return e.hi; }
+};
+
+template <>
+struct ConstantFormat<Emulated> {
+  using Entry = emu::Ext80;
+  static consteval Entry Make(long double value) { return Emulated::FromLiteral(value); }
+  static Entry Load(const Entry& e) { return e; }
+  static Entry LoadDouble(const Entry& e) { return e; }
+};
+
+// One extended constant in that form.
+template <class P>
+struct Constant {
+  typename ConstantFormat<P>::Entry entry;
+  R<P> Get() const { return R<P>(ConstantFormat<P>::Load(entry)); }
+};
+
+template <class P>
+consteval Constant<P> ToConstant(long double value) {
+  return {ConstantFormat<P>::Make(value)};
+}
+
+// A table of constants, those from index `Leading` on exact doubles: the
+// coefficients of a polynomial, lowest first, or values picked by an index.
+template <class P, size_t N, size_t Leading>
+struct Constants {
+  std::array<typename ConstantFormat<P>::Entry, N> entries;
+
+  template <size_t I>
+  R<P> Get() const {
+    if constexpr (I < Leading) return Extended(I);
+    else return Double(I);
+  }
+  R<P> Extended(size_t i) const { return R<P>(ConstantFormat<P>::Load(entries[i])); }
+  R<P> Double(size_t i) const { return R<P>(ConstantFormat<P>::LoadDouble(entries[i])); }
+};
+
+template <class P, size_t Leading, size_t N>
+consteval Constants<P, N, Leading> ToConstants(const long double (&values)[N]) {
+  Constants<P, N, Leading> c{};
+  for (size_t i = 0; i < N; ++i) {
+    if (i >= Leading && static_cast<long double>(static_cast<double>(values[i])) != values[i])
+      throw "constant is not an exact double";
+    c.entries[i] = ConstantFormat<P>::Make(values[i]);
+  }
+  return c;
+}
+
 // Estrin's scheme: sum of c[i] x^i, with independent partial sums.
 template <size_t Count>
 constexpr size_t EstrinSplit() {
@@ -52,10 +124,10 @@ constexpr size_t EstrinSplit() {
   return half;
 }
 
-template <class P, size_t First, size_t Count, size_t N>
-R<P> EstrinRange(const std::array<typename P::Extended, N>& c, const R<P>* powers) {
+template <class P, size_t First, size_t Count, class Table>
+R<P> EstrinRange(const Table& c, const R<P>* powers) {
   if constexpr (Count == 1) {
-    return R<P>(c[First]);
+    return c.template Get<First>();
   } else {
     constexpr size_t half = EstrinSplit<Count>();
     constexpr size_t level = std::countr_zero(half);
@@ -64,8 +136,8 @@ R<P> EstrinRange(const std::array<typename P::Extended, N>& c, const R<P>* power
   }
 }
 
-template <class P, size_t N>
-R<P> Polynomial(R<P> x, const std::array<typename P::Extended, N>& c) {
+template <class P, size_t N, size_t Leading>
+R<P> Polynomial(R<P> x, const Constants<P, N, Leading>& c) {
   static_assert(N >= 2 && N <= 8);
   R<P> powers[3] = {x, R<P>(), R<P>()};
   if constexpr (N > 2) powers[1] = x * x;

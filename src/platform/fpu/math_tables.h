@@ -76,27 +76,32 @@ inline constexpr uint64_t kTwoOverPiBits[264] = {
     0xA74B38FC4CEAB2BBu, 0x47270BABC3A734BAu, 0x6052DD34F8563AEBu, 0x7E8A31BB365895B7u,
 };
 
-inline constexpr long double kTwoOverPi = 0xA2F9836E4E44152Ap-64L;
+// 2/pi rounded to a double: it only picks the multiple of pi/2.
+inline constexpr long double kTwoOverPi = 0xA2F9836E4E441800p-64L;
 inline constexpr long double kPiOver2 = 0xC90FDAA22168C235p-63L;
 inline constexpr long double kPiOver2Part1 = 0xC90FDAA221600000p-63L;
 inline constexpr long double kPiOver2Part2 = 0x8C234C4C66200000p-107L;
 inline constexpr long double kPiOver2Part3 = 0x8B80DC1CD129024Ep-151L;
+// pi/2 * 2^127, rounded, high word first.
+inline constexpr uint64_t kPiOver2Bits[2] = {0xC90FDAA22168C234u, 0xC4C6628B80DC1CD1u};
 inline constexpr long double kLn2Hi = 0xB17217F7D1CF79ACp-64L;
 inline constexpr long double kLn2Lo = -0xD871319FF0342543p-130L;
 inline constexpr long double kLog2EHi = 0xB8AA3B295C17F0BCp-63L;
 inline constexpr long double kLog2ELo = -0x82F0025F2DC582EEp-128L;
 
-inline constexpr long double kSinCoefficients[7] = {
-    -0xAAAAAAAAAAAAAAAAp-66L, 0x8888888888887FEAp-70L,
-    -0xD00D00D00CC90EC9p-76L, 0xB8EF1D2A2EF4CFECp-82L,
-    -0xD7322A071162AD71p-89L, 0xB090BDB0218EE698p-96L,
-    -0xD58AD585A76BEA17p-104L,
+// sin r = r + r z S(z) and cos r = 1 + z C(z), z = r^2: the first two
+// coefficients extended, the others exact doubles.
+inline constexpr long double kSinCoefficients[8] = {
+    -0xAAAAAAAAAAAAAAABp-66L, 0x8888888888888887p-70L,
+    -0xD00D00D00D00C800p-76L, 0xB8EF1D2AB615D000p-82L,
+    -0xD7322B3F38713800p-89L, 0xB0922FD90F409800p-96L,
+    -0xD73E280B616A3000p-104L, 0xC9207191D745C000p-112L,
 };
-inline constexpr long double kCosCoefficients[7] = {
-    0xAAAAAAAAAAAAAAAAp-68L, -0xB60B60B60B60B236p-73L,
-    0xD00D00D00CE8046Ep-79L, -0x93F27DBB88D307E0p-85L,
-    0x8F76C6F4C3F0BBD3p-92L, -0xC9CA5B64A963DCA4p-100L,
-    0xD5BB378BC4BBF576p-108L,
+inline constexpr long double kCosCoefficients[8] = {
+    -0x8000000000000000p-64L, 0xAAAAAAAAAAAAAAA4p-68L,
+    -0xB60B60B60B609800p-73L, 0xD00D00D00CABE000p-79L,
+    -0x93F27DBB3E06F800p-85L, 0x8F76C696E978F800p-92L,
+    -0xC9C9E7F6D6579000p-100L, 0xD583E935C3320000p-108L,
 };
 
 inline constexpr long double kAtanCoefficients[5] = {

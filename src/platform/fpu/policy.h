@@ -24,6 +24,8 @@
 // the emulated (-mgeneral-regs-only) translation units.
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/fpu/emu/ext80.h"
 
@@ -100,6 +102,12 @@ struct Native {
     return a;
   }
 
+  // condition ? if_true : if_false without a branch (fcmov).
+  static Extended Select(bool condition, Extended if_true, Extended if_false) {
+    asm("test %[c], %[c]\n\tfcmovne %[t], %%st" : "+t"(if_false) : [t] "u"(if_true), [c] "r"(condition) : "cc");
+    return if_false;
+  }
+
   static bool Less(Extended a, Extended b) { return a < b; }
   static bool LessEqual(Extended a, Extended b) { return a <= b; }
   static bool Equal(Extended a, Extended b) { return a == b; }
@@ -146,8 +154,14 @@ struct Native {
     return r;
   }
 
-  // The 80-bit pattern, for the integer steps of the math library.
-  static constexpr emu::Ext80 ToBits(Extended a) { return std::bit_cast<emu::Ext80>(a); }
+  // The 80-bit pattern, for the integer steps of the math library, read
+  // where the value lives: no 80-bit store when it is already in memory.
+  static constexpr emu::Ext80 ToBits(const Extended& a) {
+    if (std::is_constant_evaluated()) return std::bit_cast<emu::Ext80>(a);
+    emu::Ext80 bits{};
+    std::memcpy(&bits, &a, 10);
+    return bits;
+  }
   static constexpr Extended FromBits(emu::Ext80 bits) { return std::bit_cast<Extended>(bits); }
 
   static consteval Extended FromLiteral(long double v) { return v; }
@@ -167,6 +181,12 @@ struct Emulated {
   static Extended Abs(Extended a) { return emu::Abs(a); }
   static Extended Sqrt(Extended a) { return emu::Sqrt(a); }
   static Extended Scale(Extended a, int32_t n) { return emu::Scale(a, n); }
+
+  static Extended Select(bool condition, Extended if_true, Extended if_false) {
+    const uint64_t mask = 0 - static_cast<uint64_t>(condition);
+    return Extended{(if_true.significand & mask) | (if_false.significand & ~mask),
+                    static_cast<uint16_t>((if_true.sign_exponent & mask) | (if_false.sign_exponent & ~mask))};
+  }
 
   static bool Less(Extended a, Extended b) { return emu::Compare(a, b) == emu::Ordering::Less; }
   static bool LessEqual(Extended a, Extended b) {
@@ -260,6 +280,11 @@ class Real {
 template <class P>
 Real<P> Abs(Real<P> a) {
   return Real<P>(P::Abs(a.Value()));
+}
+// condition ? if_true : if_false, without a branch.
+template <class P>
+Real<P> Select(bool condition, Real<P> if_true, Real<P> if_false) {
+  return Real<P>(P::Select(condition, if_true.Value(), if_false.Value()));
 }
 template <class P>
 bool IsNaN(Real<P> a) {
