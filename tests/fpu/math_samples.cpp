@@ -77,6 +77,7 @@ std::vector<Argument> TrigHardCases(Generator& g, int count) {
       0x1.fffffffffffffp+1023L, 0x1.fffffffffffffffep+16383L, 0x1p-1074L, 0x1p-16445L,
       0x1.921fb54442d18p-1L, 0x1.921fb54442d19p-1L, 1e22L, 0x1p-32L, 0x1.fffffffffffffp-33L,
       0.5L, 0x1.fffffffffffffffep-2L, -0.5L,  // the edge of the unreduced range
+      0x1.fffffffffffffp-1L, 1.0L, 0x1.fffffffffffffffep+0L, 2.0L,  // binade edges of the integer multiplier
       0x1.2d97c7f3321d2p+1L, 0x1.f6a7a2955385ep+1L,  // 3pi/4 and 5pi/4: quadrant edges
   });
   for (int i = 0; i < count; ++i) {

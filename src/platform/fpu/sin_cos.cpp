@@ -13,10 +13,11 @@ namespace {
 
 using math::R;
 
-// x = quadrant pi/2 + r (mod 2 pi).
+// x = quadrant pi/2 + r (mod 2 pi); near is r or a value within 2^-66 of
+// it, good enough for r^2.
 template <class P>
 struct Turn {
-  R<P> r;
+  R<P> r, near;
   unsigned quadrant;
 };
 
@@ -28,23 +29,27 @@ template <class P>
   const R<P> r = reduction.significand == 0
                      ? math::Zero<P>(negative)
                      : math::FromParts<P>(negative, reduction.significand, reduction.exponent);
-  return {r, u.negative ? (0u - reduction.quadrant) & 3 : reduction.quadrant};
+  return {r, r, u.negative ? (0u - reduction.quadrant) & 3 : reduction.quadrant};
 }
 
 template <class P>
 inline constexpr auto kPiOver2Part3 = math::ToConstant<P>(math_tables::kPiOver2Part3);
 
-// For |x| below 2^20: k is below 2^20, so k times the first two parts of
-// pi/2 (44 bits each) is exact, and the three parts leave r exact to about
-// 2^-130 absolute. 2/pi as a double may pick a k one off at the half-way
-// points, which leaves |r| within 2^-33 of pi/4.
+// For |x| from 1/2 to 2^20: k = round(x 2/pi), taken in integers from the
+// bits of x, is below 2^20, so k times the first two parts of pi/2 (44 bits
+// each) is exact, and the three parts leave r exact to about 2^-130
+// absolute; without the third, r is within 2^-66 of it.
 template <class P>
-[[gnu::always_inline]] inline Turn<P> ReduceModerateArgument(R<P> x) {
-  const R<P> round_to_integer = Lit<P>(0xC000000000000000p0L);  // 1.5 * 2^63
-  const R<P> k = (x * Lit<P>(math_tables::kTwoOverPi) + round_to_integer) - round_to_integer;
-  const R<P> r = ((x - k * Lit<P>(math_tables::kPiOver2Part1)) - k * Lit<P>(math_tables::kPiOver2Part2)) -
-                 k * kPiOver2Part3<P>.Get();
-  return {r, static_cast<unsigned>(k.ToInt32()) & 3};
+[[gnu::always_inline]] inline Turn<P> ReduceModerateArgument(R<P> x, emu::Ext80 bits) {
+  // x 2/pi = scaled 2^-shift, shift from 44 to 64.
+  const int shift = 63 - ((bits.sign_exponent & 0x7FFF) - math::kExponentBias);
+  const uint64_t scaled = static_cast<uint64_t>(
+      static_cast<math::u128>(bits.significand) * math_tables::kTwoOverPiBits[0] >> 64);
+  const int32_t k = static_cast<int32_t>(((scaled >> (shift - 1)) + 1) >> 1);
+  const int32_t signed_k = (bits.sign_exponent & math::kSignBit) != 0 ? -k : k;
+  const R<P> kr(signed_k);
+  const R<P> near = (x - kr * Lit<P>(math_tables::kPiOver2Part1)) - kr * Lit<P>(math_tables::kPiOver2Part2);
+  return {near - kr * kPiOver2Part3<P>.Get(), near, static_cast<unsigned>(signed_k) & 3};
 }
 
 template <class P>
@@ -58,17 +63,16 @@ inline constexpr long double kHalfTurnSignValues[2] = {1.0L, -1.0L};
 template <class P>
 inline constexpr auto kHalfTurnSigns = math::ToConstants<P, 0>(kHalfTurnSignValues);
 
-// sin(r + quadrant pi/2) = s (u + u z K(z)), z = r^2: u = r and K the
-// sine's for the even quadrants, u = 1 and K the cosine's for the odd ones,
-// s = -1 in quadrants 2 and 3. u, K and s are picked by index and select, so
-// nothing branches on the quadrant.
+// sin(r + quadrant pi/2) = w + w z K(z), z = r^2: w = +-r and K the sine's
+// for the even quadrants, w = +-1 and K the cosine's for the odd ones, the
+// sign negative in quadrants 2 and 3. w and K are picked by index and
+// select, so nothing branches on the quadrant.
 template <class P>
 [[gnu::always_inline]] inline R<P> SinOfTurn(Turn<P> turn, unsigned offset) {
   const unsigned quadrant = (turn.quadrant + offset) & 3, odd = quadrant & 1;
-  const R<P> r = turn.r, z = r * r;
-  const R<P> u = Select(odd != 0, Lit<P>(1.0L), r);
-  return (u + (u * z) * math::Polynomial(z, kKernelCoefficients<P>[odd])) *
-         kHalfTurnSigns<P>.Double(quadrant >> 1);
+  const R<P> z = turn.near * turn.near;
+  const R<P> w = Select(odd != 0, Lit<P>(1.0L), turn.r) * kHalfTurnSigns<P>.Double(quadrant >> 1);
+  return w + (w * z) * math::Polynomial(z, kKernelCoefficients<P>[odd]);
 }
 
 // sin(x + offset pi/2).
@@ -76,8 +80,8 @@ template <class P>
 [[gnu::always_inline]] inline R<P> SinOfShifted(R<P> x, emu::Ext80 bits, unsigned offset) {
   const int biased = bits.sign_exponent & 0x7FFF;
   const bool normal = (bits.significand >> 63) != 0;
-  if (biased < math::kExponentBias - 1) return SinOfTurn(Turn<P>{x, 0}, offset);  // |x| < 1/2
-  if (biased < math::kExponentBias + 20 && normal) return SinOfTurn(ReduceModerateArgument(x), offset);
+  if (biased < math::kExponentBias - 1) return SinOfTurn(Turn<P>{x, x, 0}, offset);  // |x| < 1/2
+  if (biased < math::kExponentBias + 20 && normal) return SinOfTurn(ReduceModerateArgument(x, bits), offset);
   if (math::IsInfOrNaN(bits) || !normal) return IsNaN(x) ? x + x : math::InvalidResult<P>();
   return SinOfTurn(ReduceLargeArgument<P>(bits), offset);
 }
