@@ -112,12 +112,13 @@ void UpdateHardwareCursor() {
                        screen_row >= 0 && screen_row < kit.screen_rows && screen_column >= 0 &&
                        screen_column < kit.screen_columns && kit.owner[CellIndex(screen_row, screen_column)] == w;
   const uint8_t start = kit.saved.cursor_start_line, end = kit.saved.cursor_end_line;
-  if (visible) {
+  // Only changes go to the BIOS (which keeps five bits of each shape line):
+  // every write moves the cursor, mostly to where it already is.
+  const pc::Machine& m = pc::TheMachine();
+  if (visible && (m.cursor_row != screen_row || m.cursor_column != screen_column))
     pc::SetCursorPosition(static_cast<uint8_t>(screen_row), static_cast<uint8_t>(screen_column));
-    pc::SetCursorShape(start, end);
-  } else {
-    pc::SetCursorShape(static_cast<uint8_t>(start | 0x20), end);
-  }
+  if (m.cursor_enabled != visible || m.cursor_start_line != (start & 0x1F) || m.cursor_end_line != (end & 0x1F))
+    pc::SetCursorShape(visible ? start : static_cast<uint8_t>(start | 0x20), end);
 }
 
 }  // namespace textwin::internal
