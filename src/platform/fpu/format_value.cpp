@@ -125,11 +125,20 @@ std::string ExactScaledDigits(uint64_t bits, int precision) {
   return Decimal(ShiftRightRounded(n, static_cast<size_t>(-exponent)));
 }
 
-// The decimal digits of a 64-bit integer, none for 0.
+// The decimal digits of a 64-bit integer, none for 0; two at a time.
 class SmallDecimal {
  public:
   explicit SmallDecimal(uint64_t n) {
-    for (; n; n /= 10) buffer_[--first_] = static_cast<char>('0' + n % 10);
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (; n >= 10; n /= 100) {
+      first_ -= 2;
+      buffer_[first_] = kPairs[2 * (n % 100)];
+      buffer_[first_ + 1] = kPairs[2 * (n % 100) + 1];
+    }
+    if (n) buffer_[--first_] = static_cast<char>('0' + n);
   }
   std::string_view Digits() const { return std::string_view(buffer_ + first_, sizeof buffer_ - first_); }
 
