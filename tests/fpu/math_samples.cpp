@@ -132,7 +132,11 @@ std::vector<Argument> PowHardCases(Generator& g, int count) {
   std::vector<Argument> arguments = {
       {2, 6}, {2, -0.5L}, {2, -1 / 2.1L}, {10, 2}, {10, 22}, {10, -5}, {-2, 3}, {-2, -3}, {-8, 1 / 3.0L},
       {3, 0.5L}, {0.5L, 1074}, {2, 1023.9999L}, {2, -1074.5L}, {1e300L, 1.0000001L}, {0x1p-1074L, 0.5L},
-      {1 + 0x1p-52L, 0x1p62L}, {1 - 0x1p-53L, 0x1p62L}, {1 + 0x1p-63L, 0x1p72L}, {-1, 0x1p70L}};
+      {1 + 0x1p-52L, 0x1p62L}, {1 - 0x1p-53L, 0x1p62L}, {1 + 0x1p-63L, 0x1p72L}, {-1, 0x1p70L},
+      // the edges of the fast path: |y| near 8, y not a double, x at the ends of the double range
+      {1000, 0x1.fffffffffffffp+2L}, {1000, -0x1.fffffffffffffp+2L}, {0.001L, 8}, {3, 0x1.fffffffffffffffep+2L},
+      {10, 0x1.0000000000001p-1L}, {10, 0x1.0000000000000002p-1L}, {0x1p-1021L, 0.5L}, {0x1p-1022L, 0.5L},
+      {0x1.fffffffffffffp+1021L, 0.9L}, {0x1p1022L, 0.9L}, {7, 0x1p-16000L}, {1.5L, -0x1p-1074L}};
   // x near 1 with y large: y log2 x near the ends of the double range.
   for (int i = 0; i < count; ++i) {
     const int k = 30 + static_cast<int>(g.Bits() % 30);

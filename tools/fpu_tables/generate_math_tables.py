@@ -187,14 +187,14 @@ with mp.workprec(256):
     emit(array("kLog2OfScaleLo", t_lo))
     # log2(1 + u) = u / ln 2 + u^2 L(u), |u| <= umax.
     log_c = fit(lambda u: (mp.log(1 + u, 2) - u / mp.log(2)) / (u * u) if u else -1 / (2 * mp.log(2)),
-                -umax, umax, 6, "log2")
+                -umax, umax, 6, "log2", extended=1)
 emit(array("kLog2Coefficients", log_c))
 emit("")
 
 # 2^g = 1 + g E(g), |g| <= 1/128 (+ slack for the low part of the argument).
 with mp.workprec(256):
     gmax = mpf(1) / 128 * (1 + mpf(2) ** -20)
-    exp_c = fit(lambda g: (mp.power(2, g) - 1) / g if g else mp.log(2), -gmax, gmax, 5, "exp2")
+    exp_c = fit(lambda g: (mp.power(2, g) - 1) / g if g else mp.log(2), -gmax, gmax, 5, "exp2", extended=2)
     emit(array("kExp2Coefficients", exp_c))
     p_hi, p_lo = [], []
     for j in range(64):

@@ -12,17 +12,17 @@ using math::Pair;
 using math::R;
 
 template <class P>
-inline constexpr auto kLog2Coefficients = math::ToConstants<P, 7>(math_tables::kLog2Coefficients);
+inline constexpr auto kLog2Coefficients = math::ToConstants<P, 1>(math_tables::kLog2Coefficients);
 template <class P>
-inline constexpr auto kLog2OfScaleHi = math::ToPolicy<P>(math_tables::kLog2OfScaleHi);
+inline constexpr auto kLog2OfScaleHi = math::ToConstants<P, 182>(math_tables::kLog2OfScaleHi);
 template <class P>
-inline constexpr auto kLog2OfScaleLo = math::ToPolicy<P>(math_tables::kLog2OfScaleLo);
+inline constexpr auto kLog2OfScaleLo = math::ToConstants<P, 182>(math_tables::kLog2OfScaleLo);
 template <class P>
-inline constexpr auto kExp2Coefficients = math::ToConstants<P, 6>(math_tables::kExp2Coefficients);
+inline constexpr auto kExp2Coefficients = math::ToConstants<P, 2>(math_tables::kExp2Coefficients);
 template <class P>
-inline constexpr auto kExp2Hi = math::ToPolicy<P>(math_tables::kExp2OfSixtyFourthsHi);
+inline constexpr auto kExp2Hi = math::ToConstants<P, 64>(math_tables::kExp2OfSixtyFourthsHi);
 template <class P>
-inline constexpr auto kExp2Lo = math::ToPolicy<P>(math_tables::kExp2OfSixtyFourthsLo);
+inline constexpr auto kExp2Lo = math::ToConstants<P, 64>(math_tables::kExp2OfSixtyFourthsLo);
 
 constexpr uint64_t kSqrt2Significand = 0xB504F333F9DE6484u;  // sqrt(2) * 2^63
 
@@ -38,11 +38,16 @@ Pair<P> FromScaledInteger(__int128 v) {
 
 // log2 x for finite x > 0. x = 2^e m with m in [sqrt(1/2), sqrt(2)); m is
 // scaled exactly, in integers, by a tabulated r near 1/m, so that
-// log2 x = e - log2 r + log2(1 + u) with |u| < 2^-8.
-template <class P>
-Pair<P> Log2Pair(R<P> x) {
+// log2 x = e - log2 r + log2(1 + u) with |u| < 2^-8 and u = scaled_u 2^-76.
+struct Log2Reduction {
+  int exponent;
+  size_t index;
+  __int128 scaled_u;
+};
+
+inline Log2Reduction ReduceLog2(emu::Ext80 bits) {
   using u128 = unsigned __int128;
-  const math::Unpacked fields = math::Unpack(x.Bits());
+  const math::Unpacked fields = math::Unpack(bits);
   int exponent = fields.exponent;
   u128 scaled;  // m * 2^64
   if (fields.significand >= kSqrt2Significand) {
@@ -54,10 +59,30 @@ Pair<P> Log2Pair(R<P> x) {
   const int centre = static_cast<int>((scaled + (u128{1} << 55)) >> 56) - 256;  // round(256 (m - 1))
   const size_t index = static_cast<size_t>(centre - math_tables::kLog2FirstIndex);
   const u128 product = scaled * math_tables::kLog2Scale[index];
-  const Pair<P> u = FromScaledInteger<P>(static_cast<__int128>(product) - (__int128{1} << 76));
+  return {exponent, index, static_cast<__int128>(product) - (__int128{1} << 76)};
+}
 
-  const Pair<P> whole = math::TwoSum(R<P>(int32_t{exponent}), math::Entry<P>(kLog2OfScaleHi<P>, index));
-  const R<P> whole_lo = whole.lo + math::Entry<P>(kLog2OfScaleLo<P>, index);
+// The same as one extended value, truncated.
+template <class P>
+R<P> ScaledIntegerValue(__int128 v) {
+  using u128 = unsigned __int128;
+  if (v == 0) return R<P>();
+  const bool negative = v < 0;
+  const u128 magnitude = negative ? -static_cast<u128>(v) : static_cast<u128>(v);
+  const uint64_t high = static_cast<uint64_t>(magnitude >> 64);
+  const int lead = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(magnitude));
+  return math::FromParts<P>(negative, static_cast<uint64_t>((magnitude << lead) >> 64), 127 - lead - 76);
+}
+
+template <class P>
+Pair<P> Log2Pair(R<P> x) {
+  const Log2Reduction reduced = ReduceLog2(x.Bits());
+  const size_t index = reduced.index;
+  const Pair<P> u = FromScaledInteger<P>(reduced.scaled_u);
+
+  const Pair<P> whole =
+      math::TwoSum(R<P>(int32_t{reduced.exponent}), kLog2OfScaleHi<P>.Extended(index));
+  const R<P> whole_lo = whole.lo + kLog2OfScaleLo<P>.Extended(index);
   Pair<P> linear = math::TwoProduct(u.hi, Lit<P>(math_tables::kLog2EHi));
   linear.lo = linear.lo + (u.hi * Lit<P>(math_tables::kLog2ELo) + u.lo * Lit<P>(math_tables::kLog2EHi));
   const R<P> curved = (u.hi * u.hi) * math::Polynomial(u.hi, kLog2Coefficients<P>);
@@ -68,7 +93,7 @@ Pair<P> Log2Pair(R<P> x) {
 // 2^(hi + lo) for finite hi, |lo| tiny beside hi: 2^n 2^(j/64) 2^g with
 // |g| <= 1/128.
 template <class P>
-R<P> Exp2Pair(R<P> hi, R<P> lo) {
+[[gnu::always_inline]] inline R<P> Exp2Pair(R<P> hi, R<P> lo) {
   if (hi > Lit<P>(16400.0L)) return math::Infinity<P>(false);
   if (hi < Lit<P>(-16500.0L)) return math::Zero<P>(false);
   const R<P> round_to_integer = Lit<P>(0xC000000000000000p0L);  // 1.5 * 2^63
@@ -77,9 +102,9 @@ R<P> Exp2Pair(R<P> hi, R<P> lo) {
   const int32_t sixty_fourths = k.ToInt32();
   const size_t j = static_cast<size_t>(sixty_fourths & 63);
   const int n = sixty_fourths >> 6;
-  const R<P> table_hi = math::Entry<P>(kExp2Hi<P>, j);
+  const R<P> table_hi = kExp2Hi<P>.Extended(j);
   const R<P> p = g * math::Polynomial(g, kExp2Coefficients<P>);
-  const R<P> r = table_hi + (math::Entry<P>(kExp2Lo<P>, j) + table_hi * p);
+  const R<P> r = table_hi + (kExp2Lo<P>.Extended(j) + table_hi * p);
   if (n >= -1022 && n <= 1023) return r * math::PowerOfTwo<P>(n);
   return R<P>(P::Scale(r.Value(), n));
 }
@@ -97,6 +122,32 @@ Integrality IntegralityOf(emu::Ext80 bits) {
   if (y.exponent == 63) return {true, (y.significand & 1) != 0};
   const bool integer = (y.significand << (y.exponent + 1)) == 0;
   return {integer, integer && ((y.significand >> (63 - y.exponent)) & 1) != 0};
+}
+
+// The fast power's arguments: x positive and normal with its exponent
+// within a double's, y a normal exact double with |y| < 8.
+bool FitsFastPower(emu::Ext80 x_bits, emu::Ext80 y_bits) {
+  const unsigned x_offset = x_bits.sign_exponent - (math::kExponentBias - 1021);  // the sign bit makes it large
+  const unsigned y_biased = y_bits.sign_exponent & 0x7FFF;
+  return x_offset < 2044 && (x_bits.significand >> 63) != 0 && y_biased - 1 < math::kExponentBias + 2 &&
+         (y_bits.significand >> 63) != 0 && (y_bits.significand & 0x7FF) == 0;
+}
+
+template <class P>
+inline constexpr auto kLog2E = math::ToConstant<P>(math_tables::kLog2EHi);
+
+// |x|^y = 2^(y e + y (t + L)) with log2 |x| = e + t + L from the reduction:
+// y e is exact (53 + 11 bits), t + L is within 2^-64 of log2 of the scaled
+// significand, so y (t + L) errs by at most 2^-61 absolute for |y| < 8,
+// and the sum of the two is split exactly for the exponential.
+template <class P>
+R<P> FastPower(emu::Ext80 x_bits, R<P> y) {
+  const Log2Reduction reduced = ReduceLog2(x_bits);
+  const R<P> u = ScaledIntegerValue<P>(reduced.scaled_u);
+  const R<P> log_of_scaled = kLog2OfScaleHi<P>.Extended(reduced.index) +
+                             (u * kLog2E<P>.Get() + (u * u) * math::Polynomial(u, kLog2Coefficients<P>));
+  const Pair<P> w = math::TwoSum(y * R<P>(int32_t{reduced.exponent}), y * log_of_scaled);
+  return Exp2Pair(w.hi, w.lo);
 }
 
 }  // namespace
@@ -140,6 +191,7 @@ Real<P> Exp(Real<P> x) {
 
 template <class P>
 Real<P> Pow(Real<P> x, Real<P> y) {
+  if (FitsFastPower(x.Bits(), y.Bits())) return FastPower(x.Bits(), y);
   const R<P> zero, one = Lit<P>(1.0L);
   if (y == zero || x == one) return one;
   if (IsNaN(x) || IsNaN(y)) return x + y;
