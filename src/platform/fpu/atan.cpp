@@ -13,11 +13,14 @@ using math::R;
 template <class P>
 inline constexpr auto kAtanCoefficients = math::ToConstants<P, 5>(math_tables::kAtanCoefficients);
 template <class P>
-inline constexpr auto kAtanCentres = math::ToPolicy<P>(math_tables::kAtanCentres);
+inline constexpr auto kAtanCentres = math::ToConstants<P, 0>(math_tables::kAtanCentres);
 template <class P>
-inline constexpr auto kAtanOfCentres = math::ToPolicy<P>(math_tables::kAtanOfCentres);
+inline constexpr auto kAtanOfCentres = math::ToConstants<P, 176>(math_tables::kAtanOfCentres);
+inline constexpr long double kSignValues[2] = {1.0L, -1.0L};
 template <class P>
-inline constexpr auto kSigns = math::ToPolicy<P>({1.0L, -1.0L});
+inline constexpr auto kSigns = math::ToConstants<P, 0>(kSignValues);
+template <class P>
+inline constexpr auto kPiOver2 = math::ToConstant<P>(math_tables::kPiOver2);
 
 // Centres cover binades 2^-5 to 2^5, sixteen per binade.
 constexpr int kFirstCentreExponent = -5;
@@ -44,15 +47,15 @@ Real<P> Atan(Real<P> x) {
   const R<P> ax = Abs(x);
   R<P> result;
   if (exponent > kLastCentreExponent) {
-    result = Lit<P>(math_tables::kPiOver2) - AtanKernel(Lit<P>(1.0L) / ax);
+    result = kPiOver2<P>.Get() - AtanKernel(Lit<P>(1.0L) / ax);
   } else {
     const unsigned sixteenth = static_cast<unsigned>(bits.significand >> 59) & 15;
     const size_t index = static_cast<size_t>((exponent - kFirstCentreExponent) * 16) + sixteenth;
-    const R<P> centre = math::Entry<P>(kAtanCentres<P>, index);
+    const R<P> centre = kAtanCentres<P>.Double(index);
     const R<P> t = (ax - centre) / (Lit<P>(1.0L) + ax * centre);
-    result = math::Entry<P>(kAtanOfCentres<P>, index) + AtanKernel(t);
+    result = kAtanOfCentres<P>.Extended(index) + AtanKernel(t);
   }
-  return result * math::Entry<P>(kSigns<P>, negative);
+  return result * kSigns<P>.Double(negative);
 }
 
 template Real<FPU_POLICY> Atan<FPU_POLICY>(Real<FPU_POLICY>);
