@@ -1,5 +1,6 @@
 // The Julia set's picture loader, LoadPcxPicture, on a freshly set graphics
-// mode for each input, as the demonstration calls it. It must leave the graphics controller replacing whole bytes.
+// mode for each input, as the demonstration calls it. It must draw nothing
+// below the screen and leave the graphics controller replacing whole bytes.
 #include <cstdint>
 #include <cstdlib>
 
@@ -8,9 +9,12 @@
 #include "platform/pc/video_bios.h"
 #include "platform/runtime/startup.h"
 #include "scratch_dir.h"
+#include "untouched_planes.h"
 
 namespace {
 constexpr const char kPictureFile[] = "mandel00.pcx";
+// 350 rows of 80 bytes.
+constexpr uint32_t kScreenBytes = 350 * 80;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -29,5 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (adapter.GraphicsRegisterValue(pc::kDataRotate) != 0 || adapter.GraphicsRegisterValue(pc::kBitMask) != 0xFF) {
     std::abort();
   }
+  if (!fuzz::PlanesClearFrom(kScreenBytes)) std::abort();
   return 0;
 }

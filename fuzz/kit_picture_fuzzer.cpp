@@ -3,7 +3,8 @@
 // the kit mode (each row layout, and a mode in which nothing is shown), and
 // byte 127 the free far heap, 1 to 9 KiB, so that the line block, the
 // whole-data block, the halved blocks and the byte-at-a-time reads all
-// occur, and a line block stays small enough for fast runs.
+// occur, and a line block stays small enough for fast runs. All blocks are
+// released, and nothing is drawn past the last row of page 0.
 #include <cstdint>
 #include <cstdlib>
 
@@ -16,16 +17,22 @@
 #include "platform/runtime/heap.h"
 #include "platform/runtime/startup.h"
 #include "scratch_dir.h"
+#include "untouched_planes.h"
 
 namespace {
 constexpr const char kPictureFile[] = "erthmn00.pcx";
-constexpr int16_t kModes[] = {16, 14, 18, 13, 17, 4, 19, 20, 15};
+struct KitMode {
+  int16_t mode;
+  uint32_t page_bytes;  // of the planes on page 0; 0 where the page is not planar
+};
+constexpr KitMode kModes[] = {{16, 350 * 80}, {14, 200 * 80}, {18, 480 * 80}, {13, 200 * 40}, {17, 480 * 80},
+                              {4, 0},         {19, 0},        {20, 0},        {15, 0}};
 constexpr size_t kModeByte = 64;
 constexpr size_t kHeapByte = 127;
 
 uint8_t HeaderByte(const uint8_t* data, size_t size, size_t offset) { return size > offset ? data[offset] : 0; }
 
-int16_t ModeFor(const uint8_t* data, size_t size) {
+const KitMode& ModeFor(const uint8_t* data, size_t size) {
   return kModes[HeaderByte(data, size, kModeByte) % (sizeof(kModes) / sizeof(kModes[0]))];
 }
 
@@ -45,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pc::SetVideoMode(pc::kEgaHighMode);
   gkit::Kit() = gkit::KitState{};
   gkit::InstallPlanarRoutines();
-  gkit::DeclareKitMode(ModeFor(data, size), 0, 0);
+  const KitMode& mode = ModeFor(data, size);
+  gkit::DeclareKitMode(mode.mode, 0, 0);
   fuzz::InScratchDirectory([] { return gkit::ShowPicture(kPictureFile); });
   if (runtime::FarHeapBytesInUse() != 0) std::abort();
+  if (mode.page_bytes != 0 && !fuzz::PlanesClearFrom(mode.page_bytes)) std::abort();
   return 0;
 }
