@@ -1,8 +1,8 @@
 #include "gkit/font_slots.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "gkit/font_files.h"
 #include "platform/pc/bios_fonts.h"
 #include "platform/pc/video_bios.h"
 
@@ -57,12 +57,7 @@ void FillFromBios(FontSlot& slot, const BiosFont& font) {
   slot.height_gap = font.height_gap;
   slot.kind = kFixedCellFont;
   slot.bitmap = BiosGlyphs(font.selector);
-}
-
-void UpperCaseInPlace(char* name) {
-  for (char* c = name; *c; ++c) {
-    if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 0x20);
-  }
+  slot.bitmap_bytes = static_cast<uint32_t>(pc::kGlyphCount * font.height);
 }
 }  // namespace
 
@@ -81,12 +76,7 @@ int LoadFont(int slot, char* name) {
     FillFromBios(target, *font);
     return kFontOk;
   }
-  std::FILE* file = std::fopen(name, "rb");
-  if (!file) return kFontFileNotOpened;
-  UpperCaseInPlace(name);
-  // No reader of a font file format is built in yet, so no ending is known.
-  std::fclose(file);
-  return kFontNameUnknown;
+  return LoadFontFile(name, target);
 }
 
 int GetFontInfo(int slot, int16_t* proportional, int16_t* space_advance, int16_t* width_gap, int16_t* height_gap,

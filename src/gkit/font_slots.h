@@ -45,6 +45,8 @@ struct FontSlot {
   // Per-glyph metrics, by code - first: glyph start in 16-byte units,
   // advance width, x offset, bytes per row, rows, y offset.
   const uint16_t* glyph_tables[kGlyphTableCount];
+  // Bytes the bitmap holds: drawing never reads a glyph beyond them.
+  uint32_t bitmap_bytes;
 };
 
 static_assert(offsetof(FontSlot, bytes_per_row) == 6 && offsetof(FontSlot, space_advance) == 10 &&
