@@ -28,9 +28,15 @@ printf '#include <cstddef>\n#include <cstdint>\nextern "C" int LLVMFuzzerTestOne
 clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null ||
   skip "clang cannot link libFuzzer"
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFPDEMO_FUZZ=ON -DFPDEMO_SANITIZE=ON -DFPDEMO_TESTS=OFF -DFPDEMO_BENCH=OFF >/dev/null
-cmake --build "$build" --target fuzz_all
+mkdir -p "$build/logs"
+echo "fuzz: building the targets in $build (log: $build/logs/build.log)"
+if ! { CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+         -DFPDEMO_FUZZ=ON -DFPDEMO_SANITIZE=ON -DFPDEMO_TESTS=OFF -DFPDEMO_BENCH=OFF &&
+       cmake --build "$build" --target fuzz_all; } >"$build/logs/build.log" 2>&1; then
+  tail -40 "$build/logs/build.log"
+  echo "fuzz: FAILED to build the fuzz targets"
+  exit 1
+fi
 
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds"
@@ -47,7 +53,6 @@ fi
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-mkdir -p "$build/logs"
 pids=()
 for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target" "$build/crashes/$target" "$build/seeds/$target"
