@@ -46,7 +46,7 @@ int ReadFixedCellSet(KitFile& file, const char* name, const uint8_t (&h)[kHeader
   const uint32_t from = kWidthsInHeader + h[17];
   const uint32_t in_header = from < kHeaderBytes ? kHeaderBytes - from : 0;
   const uint32_t widths = std::min({uint32_t{h[16]}, uint32_t{kWidthTableSize}, in_header});
-  std::copy_n(h + from, widths, slot.width_table);
+  if (widths > 0) std::copy_n(h + from, widths, slot.width_table);
   uint32_t bytes = 0;
   uint8_t* bitmap = BytesFrom(name, kHeaderBytes, bytes) ? AllocateBitmap(slot, bytes) : nullptr;
   if (bitmap == nullptr) return kFontNoBitmapMemory;
