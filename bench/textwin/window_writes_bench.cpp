@@ -49,6 +49,17 @@ void BM_WriteStringAtTwoThousandValues(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteStringAtTwoThousandValues);
 
+// The balances of the money calculations: five characters, shorter than one
+// step of the kit's eight-cell fill.
+void BM_WriteShortStringAtTwoThousandValues(benchmark::State& state) {
+  const textwin::TextWindow work = BuildCalculationScreen();
+  for (auto _ : state) {
+    for (int k = 0; k < 2000; ++k) textwin::WriteStringAt(work, 4, 2, 25, (k & 1) ? "$2000" : "$2001");
+  }
+  state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_WriteShortStringAtTwoThousandValues);
+
 void BM_ShowAndHideFramedWindow(benchmark::State& state) {
   BuildCalculationScreen();
   static constexpr uint8_t kFrame[6] = {0xC4, 0xB3, 0xDA, 0xBF, 0xD9, 0xC0};
