@@ -1,7 +1,5 @@
 #include "host/headless_run.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -25,11 +23,7 @@ int RunHeadless(const HostOptions& options) {
   const std::filesystem::path snap_dir =
       std::filesystem::absolute(options.snap_dir.empty() ? "." : options.snap_dir, fs_error);
   std::filesystem::create_directories(snap_dir, fs_error);
-  const std::filesystem::path data_dir = DataDirectory(options.data_dir);
-  if (chdir(data_dir.c_str()) != 0) {
-    std::fprintf(stderr, "fpdemo: cannot enter the data directory %s\n", data_dir.c_str());
-    return kUsageStatus;
-  }
+  if (!EnterDataDirectory(options.data_dir)) return kUsageStatus;
   HeadlessHost host(std::move(script), SnapshotWriter(snap_dir, options.dump_attributes));
   return RunProgram(options.machine, host);
 }

@@ -1,7 +1,5 @@
 #include "host/window/window_run.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -26,11 +24,7 @@ int RunInWindow(const HostOptions& options) {
                  error.c_str());
     return kNoDisplayStatus;
   }
-  const std::filesystem::path data_dir = DataDirectory(options.data_dir);
-  if (chdir(data_dir.c_str()) != 0) {
-    std::fprintf(stderr, "fpdemo: cannot enter the data directory %s\n", data_dir.c_str());
-    return kUsageStatus;
-  }
+  if (!EnterDataDirectory(options.data_dir)) return kUsageStatus;
   return RunProgram(options.machine, window);
 }
 
