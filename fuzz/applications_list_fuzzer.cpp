@@ -3,7 +3,6 @@
 // for each input.
 #include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
 
 #include "applist/applications_list.h"
 #include "applist/list_file.h"
@@ -13,6 +12,7 @@
 #include "platform/pc/keyboard.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/video_bios.h"
+#include "platform/runtime/heap.h"
 #include "platform/runtime/startup.h"
 #include "platform/textwin/kit.h"
 #include "platform/textwin/window.h"
@@ -73,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (exit.status != static_cast<uint8_t>(frame::kNoMemory)) std::abort();
     applist::ReleaseApplicationsList();
   }
+  if (runtime::FarHeapBytesInUse() != 0) std::abort();
   textwin::ResetKit();
   return 0;
 }
