@@ -27,7 +27,7 @@ constexpr int kFirstCentreExponent = -5;
 constexpr int kLastCentreExponent = 5;
 
 template <class P>
-R<P> AtanKernel(R<P> t) {
+[[gnu::always_inline]] inline R<P> AtanKernel(R<P> t) {
   const R<P> z = t * t;
   return t + (t * z) * math::Polynomial(z, kAtanCoefficients<P>);
 }

@@ -125,7 +125,7 @@ constexpr size_t EstrinSplit() {
 }
 
 template <class P, size_t First, size_t Count, class Table>
-R<P> EstrinRange(const Table& c, const R<P>* powers) {
+[[gnu::always_inline]] inline R<P> EstrinRange(const Table& c, const R<P>* powers) {
   if constexpr (Count == 1) {
     return c.template Get<First>();
   } else {
@@ -137,7 +137,7 @@ R<P> EstrinRange(const Table& c, const R<P>* powers) {
 }
 
 template <class P, size_t N, size_t Leading>
-R<P> Polynomial(R<P> x, const Constants<P, N, Leading>& c) {
+[[gnu::always_inline]] inline R<P> Polynomial(R<P> x, const Constants<P, N, Leading>& c) {
   static_assert(N >= 2 && N <= 8);
   R<P> powers[3] = {x, R<P>(), R<P>()};
   if constexpr (N > 2) powers[1] = x * x;
