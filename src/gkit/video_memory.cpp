@@ -19,14 +19,15 @@ std::vector<uint8_t>& SimulatedMemory() {
 uint32_t Linear(Paragraph segment, uint32_t offset) {
   return (uint32_t{segment} * kParagraphBytes + offset) & (kAddressSpace - 1);
 }
-}  // namespace
 
+// The adapter offset of `segment`:`offset` when it lies in the planar window.
 bool PlanarOffset(Paragraph segment, uint32_t offset, uint32_t& adapter_offset) {
   const uint32_t linear = Linear(segment, offset);
   if (linear < kPlanarStart || linear >= kPlanarEnd) return false;
   adapter_offset = linear - kPlanarStart;
   return true;
 }
+}  // namespace
 
 uint8_t ReadMemory(Paragraph segment, uint32_t offset) {
   uint32_t planar;

@@ -18,7 +18,4 @@ inline constexpr uint32_t kParagraphBytes = 16;
 uint8_t ReadMemory(Paragraph segment, uint32_t offset);
 void WriteMemory(Paragraph segment, uint32_t offset, uint8_t value);
 
-// The adapter offset of `segment`:`offset` when it lies in the planar window.
-bool PlanarOffset(Paragraph segment, uint32_t offset, uint32_t& adapter_offset);
-
 }  // namespace gkit
