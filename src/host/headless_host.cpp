@@ -24,6 +24,11 @@ void HeadlessHost::Delay(uint32_t milliseconds) {
   held_delay_ms_ -= std::min<uint64_t>(held_delay_ms_, milliseconds);
 }
 
+void HeadlessHost::PageShown() {
+  ++pages_shown_;
+  if (next_token_ < script_.size() && script_[next_token_].kind == ScriptToken::Kind::kPage) Advance(Event::kPage);
+}
+
 void HeadlessHost::Snapshot() {
   if (!snapshots_.Write()) std::fprintf(stderr, "fpdemo: a snapshot could not be written\n");
 }
@@ -33,8 +38,9 @@ void HeadlessHost::Advance(Event event) {
   if (blocking) {
     held_polls_ = 0;
     held_delay_ms_ = 0;
-  } else if (held_polls_ > 0 && --held_polls_ > 0) {
-    return;
+  } else if (held_polls_ > 0) {
+    // Only polls count a poll hold down.
+    if (event == Event::kPage || --held_polls_ > 0) return;
   }
   if (held_delay_ms_ > 0) return;
   pc::Keyboard& keyboard = pc::TheMachine().keyboard;
@@ -61,6 +67,10 @@ void HeadlessHost::Advance(Event event) {
         if (blocking || token.amount == 0) break;
         (token.kind == ScriptToken::Kind::kPoll ? held_polls_ : held_delay_ms_) = token.amount;
         return;
+      case ScriptToken::Kind::kPage:
+        if (!blocking && pages_shown_ < token.amount) return;
+        ++next_token_;
+        break;
     }
   }
 }

@@ -19,9 +19,11 @@ class HeadlessHost : public pc::HostHooks {
   // Ends the program with kScriptExhaustedStatus once no key is left.
   void WaitForKey() override;
   void Delay(uint32_t milliseconds) override;
+  // Counts the pages shown; a page token that is due lets the script go on.
+  void PageShown() override;
 
  private:
-  enum class Event { kPoll, kBlock };
+  enum class Event { kPoll, kBlock, kPage };
   // Takes script tokens in order until one must wait: hands over at most one
   // key, and only into an empty keyboard queue.
   void Advance(Event event);
@@ -32,6 +34,7 @@ class HeadlessHost : public pc::HostHooks {
   SnapshotWriter snapshots_;
   uint64_t held_polls_ = 0;
   uint64_t held_delay_ms_ = 0;
+  uint64_t pages_shown_ = 0;
 };
 
 }  // namespace host

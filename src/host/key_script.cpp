@@ -59,7 +59,8 @@ std::optional<ScriptToken> ParseToken(std::string_view token) {
   if (token == "snap") return ScriptToken{ScriptToken::Kind::kSnap, {}, 0};
   if (token == "snap-now") return ScriptToken{ScriptToken::Kind::kSnapNow, {}, 0};
   for (auto [prefix, kind] : {std::pair{std::string_view("poll:"), ScriptToken::Kind::kPoll},
-                              std::pair{std::string_view("delay:"), ScriptToken::Kind::kDelay}}) {
+                              std::pair{std::string_view("delay:"), ScriptToken::Kind::kDelay},
+                              std::pair{std::string_view("page:"), ScriptToken::Kind::kPage}}) {
     if (token.starts_with(prefix)) {
       const std::optional<uint64_t> amount = Number(token.substr(prefix.size()));
       if (!amount) return std::nullopt;

@@ -7,6 +7,8 @@
 //   snap-now    snapshot when the program next polls or reads the keyboard
 //   poll:N      holds the tokens after it for N more keyboard polls
 //   delay:MS    holds them until the program has spent MS more ms in delay
+//   page:N      holds them until the program has shown a display page N
+//               times since it started (keys and snap-now then act at once)
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,10 +19,10 @@
 namespace host {
 
 struct ScriptToken {
-  enum class Kind { kKey, kSnap, kSnapNow, kPoll, kDelay };
+  enum class Kind { kKey, kSnap, kSnapNow, kPoll, kDelay, kPage };
   Kind kind = Kind::kKey;
   pc::KeyStroke key;    // kKey
-  uint64_t amount = 0;  // kPoll: polls; kDelay: milliseconds
+  uint64_t amount = 0;  // kPoll: polls; kDelay: milliseconds; kPage: pages shown
 };
 
 // False with `error` naming the token that is not understood.

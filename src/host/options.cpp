@@ -124,6 +124,9 @@ Options:
                                     has polled the keyboard N more times
                          delay:MS   hold them until the program has spent MS
                                     more milliseconds in delay
+                         page:N     hold them until the program has shown a
+                                    display page N times since it started;
+                                    then they act at once, also between polls
                        A key is handed over when the program next polls or
                        reads the keyboard; holds end when it waits for a key.
   --snap-dir DIR       where snapshots go: NNN.png (640 x 350), NNN.txt (the

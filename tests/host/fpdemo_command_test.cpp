@@ -30,7 +30,7 @@ TEST(FpdemoCommandTest, HelpNamesEveryOption) {
   EXPECT_EQ(status, 0);
   for (const char* option : {"--headless", "--data", "--keys", "--snap-dir", "--no-fpu", "--free-memory",
                              "--heap-limit", "--frozen-clock", "--dump-attributes", "--timeout", "poll:N",
-                             "delay:MS", "snap-now"}) {
+                             "delay:MS", "page:N", "snap-now"}) {
     EXPECT_NE(output.find(option), std::string::npos) << option;
   }
 }

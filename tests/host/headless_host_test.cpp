@@ -8,6 +8,7 @@
 
 #include "host/options.h"
 #include "platform/pc/machine.h"
+#include "platform/pc/video_bios.h"
 #include "support/temp_dir.h"
 
 namespace host {
@@ -94,6 +95,29 @@ TEST_F(HeadlessHostTest, DelayHoldsTheNextKeysForThatMuchDelay) {
   EXPECT_EQ(Poll(), "");
   m.Delay(40);
   EXPECT_EQ(Poll(), "a");
+}
+
+TEST_F(HeadlessHostTest, PageHoldsTheNextTokensUntilThatManyPagesWereShownThenActsBetweenPolls) {
+  Start("a page:3 snap-now b c");
+  EXPECT_EQ(Poll(), "a");
+  pc::SetDisplayPage(1);
+  pc::SetDisplayPage(0);
+  EXPECT_EQ(Poll(), "");
+  EXPECT_EQ(Snapshots(), 0);
+  pc::SetDisplayPage(1);
+  EXPECT_EQ(Snapshots(), 1);
+  EXPECT_TRUE(pc::TheMachine().keyboard.Pop().character == 'b') << "queued by the page, before any poll";
+  pc::SetDisplayPage(0);
+  EXPECT_TRUE(pc::TheMachine().keyboard.Empty()) << "later pages hand nothing over";
+  EXPECT_EQ(Poll(), "c");
+}
+
+TEST_F(HeadlessHostTest, PagesShownBeforeThePageTokenCount) {
+  Start("a page:2 b");
+  pc::SetDisplayPage(1);
+  pc::SetDisplayPage(0);
+  EXPECT_EQ(Poll(), "a");
+  EXPECT_EQ(Poll(), "b");
 }
 
 TEST_F(HeadlessHostTest, WaitingForAKeyEndsAHold) {

@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyScriptTest, ReadsTokensInOrderWithTheirAmounts) {
   std::vector<ScriptToken> tokens;
   std::string error;
-  ASSERT_TRUE(ParseKeyScript("  snap E\tpoll:25  delay:1500 snap-now\nEsc ", tokens, error)) << error;
-  ASSERT_EQ(tokens.size(), 6u);
+  ASSERT_TRUE(ParseKeyScript("  snap E\tpoll:25  delay:1500 snap-now\nEsc page:7", tokens, error)) << error;
+  ASSERT_EQ(tokens.size(), 7u);
   EXPECT_EQ(tokens[0].kind, ScriptToken::Kind::kSnap);
   EXPECT_EQ(tokens[1].key.character, 'E');
   EXPECT_EQ(tokens[2].kind, ScriptToken::Kind::kPoll);
@@ -51,6 +51,8 @@ TEST(KeyScriptTest, ReadsTokensInOrderWithTheirAmounts) {
   EXPECT_EQ(tokens[3].amount, 1500u);
   EXPECT_EQ(tokens[4].kind, ScriptToken::Kind::kSnapNow);
   EXPECT_EQ(tokens[5].key.character, 27);
+  EXPECT_EQ(tokens[6].kind, ScriptToken::Kind::kPage);
+  EXPECT_EQ(tokens[6].amount, 7u);
 }
 
 TEST(KeyScriptTest, EmptyScriptHasNoTokens) {
@@ -70,7 +72,7 @@ TEST_P(BadTokenTest, IsRefusedByName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tokens, BadTokenTest,
-                         testing::Values("Foo", "enter", "ab", "F0", "F13", "poll:", "poll:x", "delay:-5",
+                         testing::Values("Foo", "enter", "ab", "F0", "F13", "poll:", "poll:x", "delay:-5", "page:",
                                          "snap-later", "C-PgUp", "\xE2\x82\xAC"));  // the euro sign is not in CP437
 
 }  // namespace

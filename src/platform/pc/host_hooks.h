@@ -16,6 +16,8 @@ class HostHooks {
   virtual void WaitForKey() = 0;
   // The program pauses for `milliseconds`.
   virtual void Delay(uint32_t milliseconds) = 0;
+  // The program asked the BIOS to show a display page.
+  virtual void PageShown() {}
 };
 
 // Thrown to end the program with an exit status; the host catches it.

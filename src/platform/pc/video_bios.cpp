@@ -115,6 +115,7 @@ void SetDisplayPage(uint8_t page) {
   if (a.video_mode == kEgaHighMode) a.display_start = (page & 1) * kEgaHighPageSize;
   else if (a.video_mode == 0x0D || a.video_mode == 0x0E) a.display_start = (page & 7) * 0x2000u;
   TheMachine().BiosByte(0x462) = page;
+  if (HostHooks* host = TheMachine().host) host->PageShown();
 }
 
 uint8_t DisplayPage() { return TheMachine().BiosByte(0x462); }
