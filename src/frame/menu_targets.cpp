@@ -2,6 +2,7 @@
 
 #include "applist/applications_list.h"
 #include "calc/calc_menu.h"
+#include "earthmoon/closing/run_closing.h"
 #include "earthmoon/run_earthmoon.h"
 #include "fractals/fractal_menu.h"
 
@@ -13,7 +14,7 @@ bool RunMenuTarget(int choice) {
     case 2: fractals::RunFractalMenu(); return true;
     case 3: earthmoon::RunEarthMoon(); return true;
     case 4: calc::RunCalculationMenu(); return true;
-    case 5: return false;
+    case 5: earthmoon::RunClosing(); return false;
     default: return true;
   }
 }

@@ -128,9 +128,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuBarTest,
 TEST(MainMenuTest, ExitEndsWithStatusZero) {
   TempDir data;
   fpdemo_test::WriteDataFiles(data);
-  EXPECT_EQ(RunFpdemo({.data_dir = data.path(), .keys = "E x End Enter"}).exit_status, 0);
-  EXPECT_EQ(RunFpdemo({.data_dir = data.path(), .keys = "E x Up Enter"}).exit_status, 0);
-  EXPECT_EQ(RunFpdemo({.data_dir = data.path(), .keys = "E x Down Down Down Down Enter"}).exit_status, 0);
+  // The closing screen waits for one more key.
+  EXPECT_EQ(RunFpdemo({.data_dir = data.path(), .keys = "E x End Enter x"}).exit_status, 0);
+  EXPECT_EQ(RunFpdemo({.data_dir = data.path(), .keys = "E x Up Enter x"}).exit_status, 0);
+  EXPECT_EQ(RunFpdemo({.data_dir = data.path(), .keys = "E x Down Down Down Down Enter x"}).exit_status, 0);
 }
 
 TEST(MainMenuTest, ComesBackWithTheBarOnTheFirstItem) {
