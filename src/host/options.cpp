@@ -140,8 +140,9 @@ Options:
   --timeout SECONDS    end a run that takes longer (exit status 124)
   --bench              without window or keys, run every demonstration that
                        times its work (the seven calculations, the five
-                       figures, the Earth-Moon tumble) under emulation and
-                       on the coprocessor, each on a freshly reset PC, and
+                       figures, the Earth-Moon tumble, the emblem flight)
+                       under emulation and on the coprocessor, each on a
+                       freshly reset PC, and
                        print a table of the exact times in milliseconds and
                        the ratio emulation / coprocessor, headed by the CPU
                        model and build type; progress goes to standard error. With --no-fpu only

@@ -17,12 +17,13 @@ namespace {
 using bench_mode_test::JsonValue;
 using bench_mode_test::ParseJson;
 
-// In menu order: the calculations, the figures, the Earth-Moon tumble.
+// In menu order: the calculations, the figures, the Earth-Moon tumble, the
+// closing sequence's emblem flight.
 const std::vector<std::string> kDemonstrations = {
     "Compound growth", "Daily decline",  "Sine table",        "Square root table", "Arc tangent table",
     "Division table",  "Multiplication table",
     "Hilbert curve",   "Branching tree", "Twin dragon curve", "Fern",              "Julia set",
-    "Earth-Moon tumble",
+    "Earth-Moon tumble", "Emblem flight",
 };
 
 fpdemo_test::RunResult Bench(std::vector<std::string> arguments) {

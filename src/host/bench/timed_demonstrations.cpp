@@ -6,6 +6,7 @@
 #include "arith/stopwatch.h"
 #include "calc/calc_windows.h"
 #include "calc/calculations.h"
+#include "earthmoon/closing/run_closing.h"
 #include "earthmoon/run_earthmoon.h"
 #include "fractals/dragon.h"
 #include "fractals/fern.h"
@@ -44,6 +45,7 @@ constexpr std::array kDemonstrations{
     Demonstration{"Fern", false, &fractals::RunFernDemonstration},
     Demonstration{"Julia set", true, &fractals::RunJuliaDemonstration},
     Demonstration{"Earth-Moon tumble", false, &earthmoon::RunTimedTumble},
+    Demonstration{"Emblem flight", true, &earthmoon::RunTimedEmblemFlight},
 };
 
 }  // namespace
