@@ -94,10 +94,13 @@ void Restack(const Window* relaid) {
   kit.owner = owner;
   for (int row = 0; row < kit.screen_rows; ++row) {
     const int start = CellIndex(row, 0);
-    kit.owner_run_end[start + kit.screen_columns - 1] = static_cast<uint8_t>(kit.screen_columns);
-    for (int column = kit.screen_columns - 2; column >= 0; --column) {
-      const int i = start + column;
-      kit.owner_run_end[i] = owner[i + 1] == owner[i] ? kit.owner_run_end[i + 1] : static_cast<uint8_t>(column + 1);
+    uint8_t run_end = static_cast<uint8_t>(kit.screen_columns);
+    const Window* right = owner[start + kit.screen_columns - 1];
+    for (int column = kit.screen_columns - 1; column >= 0; --column) {
+      const Window* here = owner[start + column];
+      if (here != right) run_end = static_cast<uint8_t>(column + 1);
+      kit.owner_run_end[start + column] = run_end;
+      right = here;
     }
   }
 }
