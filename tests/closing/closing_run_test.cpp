@@ -13,6 +13,7 @@
 #include "earthmoon/closing/closing_state.h"
 #include "earthmoon/closing/emblem.h"
 #include "earthmoon/engine/view_state.h"
+#include "host/bench/bench_machine.h"
 #include "frame/program_state.h"
 #include "gkit/font_slots.h"
 #include "platform/fpu/package.h"
@@ -59,18 +60,7 @@ class RunClosingTest : public ::testing::Test {
     pc::MachineSettings settings;
     settings.coprocessor = coprocessor;
     settings.frozen_clock = true;
-    pc::ResetMachine(settings, &host_);
-    runtime::StartRuntime();
-    textwin::ResetKit();
-    char* no_environment[] = {nullptr};
-    fpu::StartPackage(no_environment, &RecordFixup);
-    SavedCoprocessorKind = fpu::CoprocessorKind;
-    CoprocessorPresent = coprocessor ? 1 : 0;
-    ArithmeticMode = coprocessor ? kCoprocessorMode : kEmulationMode;
-    frame::GraphicsDriver = 3;
-    frame::GraphicsMode = 1;
-    frame::GraphicsMaxX = 639;
-    frame::GraphicsMaxY = 349;
+    bench_support::StartProgramMachine(settings, host_);
     char font[] = "EGA8X14";
     gkit::LoadFont(0, font);
     earthmoon::Closing() = earthmoon::ClosingState{};

@@ -7,10 +7,8 @@
 #include "frame/program_state.h"
 #include "fractals/figure_pen.h"
 #include "fractals/thick_line.h"
-#include "platform/fpu/package.h"
+#include "host/bench/bench_machine.h"
 #include "platform/pc/machine.h"
-#include "platform/runtime/startup.h"
-#include "platform/textwin/kit.h"
 
 namespace fractals_test {
 
@@ -62,16 +60,7 @@ void FigureHarness::StartMachine(bool coprocessor) {
   settings.coprocessor = coprocessor;
   settings.frozen_clock = true;
   g_host = ScriptedHost{};
-  pc::ResetMachine(settings, &g_host);
-  runtime::StartRuntime();
-  textwin::ResetKit();
-  char* no_environment[] = {nullptr};
-  fpu::StartPackage(no_environment, &RecordFixup);
-  SavedCoprocessorKind = fpu::CoprocessorKind;
-  CoprocessorPresent = coprocessor ? 1 : 0;
-  ArithmeticMode = coprocessor ? kCoprocessorMode : kEmulationMode;
-  frame::GraphicsDriver = 3;
-  frame::GraphicsMode = 1;
+  bench_support::StartProgramMachine(settings, g_host);
   fractals::PenWidth = 1;
   fractals::Pen = fractals::FigurePen{&RecordLine, &RecordPoint};
   ClearDrawing();

@@ -22,26 +22,30 @@ class AnsweringHost : public pc::HostHooks {
 AnsweringHost g_host;
 }  // namespace
 
-void StartBenchMachine(bool coprocessor) {
-  UseEmulation();  // puts back the sites of an earlier run
-  pc::MachineSettings settings;
-  settings.coprocessor = coprocessor;
-  pc::ResetMachine(settings, &g_host);
+void StartProgramMachine(const pc::MachineSettings& settings, pc::HostHooks& host) {
+  pc::ResetMachine(settings, &host);
   runtime::StartRuntime();
   textwin::ResetKit();
   char* no_environment[] = {nullptr};
   fpu::StartPackage(no_environment, &RecordFixup);
   SavedCoprocessorKind = fpu::CoprocessorKind;
-  CoprocessorPresent = coprocessor ? 1 : 0;
-  ArithmeticMode = coprocessor ? kCoprocessorMode : kEmulationMode;
-  frame::MainWindow = textwin::CreateWindow(25, 80, 1, true);  // starts the kit, which measures the screen
-  frame::ScreenRows = static_cast<uint8_t>(textwin::ScreenRows());
-  frame::ScreenColumns = static_cast<uint8_t>(textwin::ScreenColumns());
-  textwin::ShowWindow(frame::MainWindow, true);
+  CoprocessorPresent = settings.coprocessor ? 1 : 0;
+  ArithmeticMode = settings.coprocessor ? kCoprocessorMode : kEmulationMode;
   frame::GraphicsDriver = graph::EGA;
   frame::GraphicsMode = graph::EGAHI;
   frame::GraphicsMaxX = 639;
   frame::GraphicsMaxY = 349;
+}
+
+void StartBenchMachine(bool coprocessor) {
+  UseEmulation();  // puts back the sites of an earlier run
+  pc::MachineSettings settings;
+  settings.coprocessor = coprocessor;
+  StartProgramMachine(settings, g_host);
+  frame::MainWindow = textwin::CreateWindow(25, 80, 1, true);  // starts the kit, which measures the screen
+  frame::ScreenRows = static_cast<uint8_t>(textwin::ScreenRows());
+  frame::ScreenColumns = static_cast<uint8_t>(textwin::ScreenColumns());
+  textwin::ShowWindow(frame::MainWindow, true);
 }
 
 }  // namespace bench_support

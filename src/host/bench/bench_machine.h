@@ -5,7 +5,16 @@
 // without sleeping and without moving the clock, so a stopwatch around the
 // work measures the work alone.
 
+#include "platform/pc/host_hooks.h"
+#include "platform/pc/machine.h"
+
 namespace bench_support {
+
+// A fresh virtual PC on `settings`, shown by `host`, with the program state
+// that start-up leaves before the main window: the run-time, the kit and the
+// floating-point package started (no environment), the coprocessor facts and
+// mode, the graphics driver and screen bounds.
+void StartProgramMachine(const pc::MachineSettings& settings, pc::HostHooks& host);
 
 // With `coprocessor`, a PC with one, in coprocessor mode; otherwise a PC
 // without one, in emulation.
