@@ -36,7 +36,7 @@ FontReader ReaderFor(std::string_view name) {
 
 int LoadFontFile(char* name, FontSlot& slot) {
   KitFile file;
-  if (file.Open(name, FileAccess::kReadOnly) != 0) return kFontFileNotOpened;
+  if (file.Open(name) != 0) return kFontFileNotOpened;
   // DOS finds the directory entry whatever the case; here it is found by the
   // name as it was opened.
   const std::string opened_name = name;

@@ -21,10 +21,9 @@ uint16_t DosError(int error) {
 }
 }  // namespace
 
-uint16_t KitFile::Open(const char* name, FileAccess access) {
+uint16_t KitFile::Open(const char* name) {
   Close();
-  const int flags = (access == FileAccess::kReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
-  const int descriptor = ::open(name, flags);
+  const int descriptor = ::open(name, O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return DosError(errno);
   struct stat status;
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -7,8 +7,6 @@
 
 namespace gkit {
 
-enum class FileAccess : uint8_t { kReadOnly, kReadWrite };
-
 inline constexpr uint16_t kDosFileNotFound = 2;
 inline constexpr uint16_t kDosPathNotFound = 3;
 inline constexpr uint16_t kDosTooManyOpenFiles = 4;
@@ -21,8 +19,10 @@ class KitFile {
   KitFile& operator=(const KitFile&) = delete;
   ~KitFile() { Close(); }
 
-  // 0, or the DOS error code of the refusal (a directory is access denied).
-  uint16_t Open(const char* name, FileAccess access);
+  // Opens for reading: 0, or the DOS error code of the refusal (a directory
+  // is access denied). The loaders only read, so pictures and fonts load
+  // from a read-only data directory too.
+  uint16_t Open(const char* name);
   void Close();
   bool IsOpen() const { return descriptor_ >= 0; }
 

@@ -77,7 +77,7 @@ class LineDecoder {
 
 int16_t LoadMarkedPalette(const char* name) {
   KitFile file;
-  if (const uint16_t error = file.Open(name, FileAccess::kReadWrite)) return static_cast<int16_t>(error);
+  if (const uint16_t error = file.Open(name)) return static_cast<int16_t>(error);
   uint32_t length = 0;
   DirectoryEntryLength(name, length);
   if (length < kMarkerFromEnd || !file.Seek(length - kMarkerFromEnd)) return -4;
@@ -105,7 +105,7 @@ int16_t ShowPicture(const char* name) {
   if (const int16_t result = LoadMarkedPalette(name)) return result;
 
   KitFile file;
-  if (const uint16_t error = file.Open(name, FileAccess::kReadWrite)) return static_cast<int16_t>(error);
+  if (const uint16_t error = file.Open(name)) return static_cast<int16_t>(error);
   uint32_t length = 0;
   DirectoryEntryLength(name, length);
   uint8_t header_bytes[kHeaderBytes];
