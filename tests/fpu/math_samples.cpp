@@ -136,7 +136,19 @@ std::vector<Argument> PowHardCases(Generator& g, int count) {
       // the edges of the fast path: |y| near 8, y not a double, x at the ends of the double range
       {1000, 0x1.fffffffffffffp+2L}, {1000, -0x1.fffffffffffffp+2L}, {0.001L, 8}, {3, 0x1.fffffffffffffffep+2L},
       {10, 0x1.0000000000001p-1L}, {10, 0x1.0000000000000002p-1L}, {0x1p-1021L, 0.5L}, {0x1p-1022L, 0.5L},
-      {0x1.fffffffffffffp+1021L, 0.9L}, {0x1p1022L, 0.9L}, {7, 0x1p-16000L}, {1.5L, -0x1p-1074L}};
+      {0x1.fffffffffffffp+1021L, 0.9L}, {0x1p1022L, 0.9L}, {7, 0x1p-16000L}, {1.5L, -0x1p-1074L},
+      // the edges of the fast path for doubles: |E| <= 1020, y a normal double, 2^n a normal double
+      {0x1p1020L, 1.0039L}, {0x1.fffffffffffffp+1020L, -0.99L}, {0x1p1021L, 0.999L}, {0x1p-1020L, 1.0019L},
+      {0x1.fffffffffffffp-1021L, 0.999L}, {3, 0x1p-1022L}, {3, -0x1p-1023L}, {0.75L, 0x1.fffffffffffffp+2L},
+      {0x1p1016L, 1.0079L}, {0x1p1016L, 1.0078125L}, {0x1p-1016L, 1.00586L}, {0x1p-1016L, 1.0059L},
+      {0x1.fffffffffffffp+0L, 7.5L}, {0x1.6ap+0L, 7.99L}, {0x1.69fffffffffffp+0L, -7.99L}, {1, 7.99L},
+      {1.0000000000000002L, 0x1.fffffffffffffp+2L}, {0x1.fffffffffffffp-1L, -0x1.fffffffffffffp+2L}};
+  // x at both ends of the fast path's intervals of m, y near 8: the largest remainders.
+  for (int t = 0; t <= 256; t += 15) {
+    const long double edge = 1.0L + t / 256.0L;
+    for (long double x : {edge, static_cast<long double>(std::nextafter(static_cast<double>(edge), 0.0))})
+      for (long double y : {7.9999L, -7.9999L, 0.4999L}) arguments.push_back({x, y});
+  }
   // x near 1 with y large: y log2 x near the ends of the double range.
   for (int i = 0; i < count; ++i) {
     const int k = 30 + static_cast<int>(g.Bits() % 30);

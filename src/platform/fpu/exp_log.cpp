@@ -1,6 +1,7 @@
 // Exponentials, logarithms and the power function. log2 is computed as an
 // unevaluated sum of two extended values (about 128 bits), so that y log2 x
 // keeps the accuracy that 2^(y log2 x) needs near the ends of the range.
+#include "platform/fpu/fast_power.h"
 #include "platform/fpu/math.h"
 #include "platform/fpu/math_support.h"
 #include "platform/fpu/math_tables.h"
@@ -124,9 +125,9 @@ Integrality IntegralityOf(emu::Ext80 bits) {
   return {integer, integer && ((y.significand >> (63 - y.exponent)) & 1) != 0};
 }
 
-// The fast power's arguments: x positive and normal with its exponent
+// The arguments of ModeratePower: x positive and normal with its exponent
 // within a double's, y a normal exact double with |y| < 8.
-bool FitsFastPower(emu::Ext80 x_bits, emu::Ext80 y_bits) {
+bool FitsModeratePower(emu::Ext80 x_bits, emu::Ext80 y_bits) {
   const unsigned x_offset = x_bits.sign_exponent - (math::kExponentBias - 1021);  // the sign bit makes it large
   const unsigned y_biased = y_bits.sign_exponent & 0x7FFF;
   return x_offset < 2044 && (x_bits.significand >> 63) != 0 && y_biased - 1 < math::kExponentBias + 2 &&
@@ -141,7 +142,7 @@ inline constexpr auto kLog2E = math::ToConstant<P>(math_tables::kLog2EHi);
 // significand, so y (t + L) errs by at most 2^-61 absolute for |y| < 8,
 // and the sum of the two is split exactly for the exponential.
 template <class P>
-R<P> FastPower(emu::Ext80 x_bits, R<P> y) {
+R<P> ModeratePower(emu::Ext80 x_bits, R<P> y) {
   const Log2Reduction reduced = ReduceLog2(x_bits);
   const R<P> u = ScaledIntegerValue<P>(reduced.scaled_u);
   const R<P> log_of_scaled = kLog2OfScaleHi<P>.Extended(reduced.index) +
@@ -191,11 +192,15 @@ Real<P> Exp(Real<P> x) {
 
 template <class P>
 Real<P> Pow(Real<P> x, Real<P> y) {
-  if (FitsFastPower(x.Bits(), y.Bits())) return FastPower(x.Bits(), y);
+  const emu::Ext80 x_bits = x.Bits(), y_bits = y.Bits();
+  if (math::FitsFastPower(x_bits, y_bits)) {
+    const math::PowerSteps reduced = math::ReduceFastPower(x_bits, y_bits);
+    if (math::FastPowerInRange(reduced)) return math::FastPower<P>(reduced, x_bits, y_bits);
+  }
+  if (FitsModeratePower(x_bits, y_bits)) return ModeratePower(x_bits, y);
   const R<P> zero, one = Lit<P>(1.0L);
   if (y == zero || x == one) return one;
   if (IsNaN(x) || IsNaN(y)) return x + y;
-  const emu::Ext80 x_bits = x.Bits();
   const bool x_negative = (x_bits.sign_exponent & math::kSignBit) != 0;
   const R<P> ax = Abs(x);
   if (math::IsInfOrNaN(y.Bits())) {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/fpu/policy.h"
 
@@ -34,6 +35,20 @@ R<P> Entry(const std::array<typename P::Extended, N>& table, size_t index) {
 template <class P>
 R<P> PowerOfTwo(int n) {
   return R<P>(Float64{static_cast<uint64_t>(n + 1023) << 52});
+}
+
+// The value of `bits` known to be a normal double (its exponent within a
+// double's, the low 11 bits of the significand zero): Native loads it with an
+// 8-byte load, far cheaper than the 80-bit one.
+template <class P>
+R<P> ExactDouble(emu::Ext80 bits) {
+  if constexpr (std::is_same_v<P, Native>) {
+    const uint64_t sign = bits.sign_exponent >> 15;
+    const uint64_t biased = (bits.sign_exponent & 0x7FFFu) - (kExponentBias - 1023);
+    return R<P>(Float64{sign << 63 | biased << 52 | ((bits.significand >> 11) & ((uint64_t{1} << 52) - 1))});
+  } else {
+    return R<P>::FromBits(bits);
+  }
 }
 
 // The value sign * significand * 2^(exponent - 63) for a significand with
@@ -106,7 +121,7 @@ struct Constants {
 };
 
 template <class P, size_t Leading, size_t N>
-consteval Constants<P, N, Leading> ToConstants(const long double (&values)[N]) {
+consteval Constants<P, N, Leading> ToConstants(const std::array<long double, N>& values) {
   Constants<P, N, Leading> c{};
   for (size_t i = 0; i < N; ++i) {
     if (i >= Leading && static_cast<long double>(static_cast<double>(values[i])) != values[i])
@@ -114,6 +129,10 @@ consteval Constants<P, N, Leading> ToConstants(const long double (&values)[N]) {
     c.entries[i] = ConstantFormat<P>::Make(values[i]);
   }
   return c;
+}
+template <class P, size_t Leading, size_t N>
+consteval Constants<P, N, Leading> ToConstants(const long double (&values)[N]) {
+  return ToConstants<P, Leading>(std::to_array(values));
 }
 
 // Estrin's scheme: sum of c[i] x^i, with independent partial sums.
