@@ -1,5 +1,14 @@
-// Flood fill by spans with an explicit stack and a visited map, so any
-// region fills in bounded memory whatever its shape.
+// Flood fill by spans, 64 pixels at a time. A row is read as ten 64-bit
+// words, one bit per pixel with the leftmost pixel in the top bit; a pixel
+// is open where it lies in the clip, is not of the border colour (some plane
+// differs from it) and is not yet filled. Filled pixels are kept in a map of
+// the same layout, so fill colours equal to the border or to colours inside
+// the region need no special case. An explicit stack of seeds bounds the
+// memory whatever the region's shape; buffers are kept between calls.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "platform/graph/graph.h"
@@ -9,61 +18,127 @@
 namespace graph {
 
 namespace {
+using Word = uint64_t;
+constexpr int kWordBits = 64;
+constexpr int kWordsPerRow = kScreenWidth / kWordBits;
+constexpr Word kAll = ~Word{0};
+
 struct Seed {
   int x, y;
 };
 
-class Region {
- public:
-  Region(PlanarPage& page, const ClipRect& clip, int border)
-      : page_(page), clip_(clip), border_(border), visited_(static_cast<size_t>(kScreenWidth) * kScreenHeight) {}
+// The bits of word w that hold pixels first to last; none when they miss it.
+Word PixelRange(int w, int first, int last) {
+  const int low = std::max(first, w * kWordBits) - w * kWordBits;
+  const int high = std::min(last, w * kWordBits + kWordBits - 1) - w * kWordBits;
+  if (low > high) return 0;
+  return (kAll >> low) & (kAll << (kWordBits - 1 - high));
+}
 
-  bool Open(int x, int y) const {
-    return clip_.Contains(x, y) && !visited_[Index(x, y)] && page_.Colour(x, y) != border_;
-  }
-  void Mark(int y, int x0, int x1) {
-    for (int x = x0; x <= x1; ++x) visited_[Index(x, y)] = true;
+Word PixelBit(int x) { return Word{1} << (kWordBits - 1 - (x % kWordBits)); }
+
+class FloodFiller {
+ public:
+  void Fill(PlanarPage& page, const ClipRect& clip, int x, int y, int border, int colour) {
+    Begin(page, clip, border);
+    stack_.assign(1, {x, y});
+    while (!stack_.empty()) {
+      const Seed seed = stack_.back();
+      stack_.pop_back();
+      if (!clip_.Contains(seed.x, seed.y) || !(Open(seed.y, seed.x / kWordBits) & PixelBit(seed.x))) continue;
+      const int left = SpanLeft(seed.y, seed.x), right = SpanRight(seed.y, seed.x);
+      MarkFilled(seed.y, left, right);
+      page.FillSpan(seed.y, left, right, colour);
+      if (seed.y > clip_.top) PushRuns(seed.y - 1, left, right);
+      if (seed.y < clip_.bottom) PushRuns(seed.y + 1, left, right);
+    }
   }
 
  private:
-  static size_t Index(int x, int y) { return static_cast<size_t>(y) * kScreenWidth + x; }
-
-  PlanarPage& page_;
-  ClipRect clip_;
-  int border_;
-  std::vector<bool> visited_;
-};
-
-// Pushes the first pixel of every open run of row y between x0 and x1.
-void PushRuns(const Region& region, std::vector<Seed>& stack, int y, int x0, int x1) {
-  bool in_run = false;
-  for (int x = x0; x <= x1; ++x) {
-    const bool open = region.Open(x, y);
-    if (open && !in_run) stack.push_back({x, y});
-    in_run = open;
+  void Begin(PlanarPage& page, const ClipRect& clip, int border) {
+    for (int p = 0; p < pc::kPlaneCount; ++p) {
+      planes_[p] = page.Plane(p);
+      border_ink_[p] = ((border >> p) & 1) ? kAll : 0;
+    }
+    page_base_ = page.Offset(0, 0);
+    clip_ = clip;
+    for (int w = 0; w < kWordsPerRow; ++w) clip_bits_[w] = PixelRange(w, clip.left, clip.right);
+    if (++generation_ == 0) {
+      row_stamp_.fill(0);
+      generation_ = 1;
+    }
   }
-}
+
+  Word Open(int y, int w) const {
+    const uint32_t offset = page_base_ + static_cast<uint32_t>(y) * kBytesPerLine + static_cast<uint32_t>(w) * 8;
+    Word differs = 0;
+    for (int p = 0; p < pc::kPlaneCount; ++p) differs |= LoadPixels(planes_[p] + offset) ^ border_ink_[p];
+    const Word filled = row_stamp_[y] == generation_ ? filled_[y][w] : 0;
+    return differs & clip_bits_[w] & ~filled;
+  }
+
+  // Eight bytes of a plane as a word, the first byte's top bit on top.
+  static Word LoadPixels(const uint8_t* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+  }
+
+  // The ends of the open run through (x, y). Bits outside the clip are
+  // closed, so the walks stop at its edges.
+  int SpanLeft(int y, int x) const {
+    int w = x / kWordBits;
+    Word closed = ~Open(y, w) & PixelRange(w, 0, x - 1);
+    while (!closed && w > 0) closed = ~Open(y, --w);
+    if (!closed) return 0;
+    return w * kWordBits + kWordBits - std::countr_zero(closed);
+  }
+  int SpanRight(int y, int x) const {
+    int w = x / kWordBits;
+    Word closed = ~Open(y, w) & PixelRange(w, x + 1, kScreenWidth - 1);
+    while (!closed && w < kWordsPerRow - 1) closed = ~Open(y, ++w);
+    if (!closed) return kScreenWidth - 1;
+    return w * kWordBits + std::countl_zero(closed) - 1;
+  }
+
+  void MarkFilled(int y, int left, int right) {
+    std::array<Word, kWordsPerRow>& row = filled_[y];
+    if (row_stamp_[y] != generation_) {
+      row.fill(0);
+      row_stamp_[y] = generation_;
+    }
+    for (int w = left / kWordBits; w <= right / kWordBits; ++w) row[w] |= PixelRange(w, left, right);
+  }
+
+  // Pushes the first pixel of every open run of row y between left and right.
+  void PushRuns(int y, int left, int right) {
+    Word open_before = 0;  // the pixel left of the word, as its bottom bit
+    for (int w = left / kWordBits; w <= right / kWordBits; ++w) {
+      const Word open = Open(y, w) & PixelRange(w, left, right);
+      Word starts = open & ~((open >> 1) | (open_before << (kWordBits - 1)));
+      open_before = open & 1;
+      for (; starts; starts &= starts - 1) stack_.push_back({w * kWordBits + kWordBits - 1 - std::countr_zero(starts), y});
+    }
+  }
+
+  std::array<const uint8_t*, pc::kPlaneCount> planes_{};
+  std::array<Word, pc::kPlaneCount> border_ink_{};
+  uint32_t page_base_ = 0;
+  ClipRect clip_{};
+  std::array<Word, kWordsPerRow> clip_bits_{};
+  std::array<std::array<Word, kWordsPerRow>, kScreenHeight> filled_{};
+  std::array<uint32_t, kScreenHeight> row_stamp_{};  // rows of filled_ valid for this generation
+  uint32_t generation_ = 0;
+  std::vector<Seed> stack_;
+};
 }  // namespace
 
 void floodfill(int x, int y, int border) {
+  static FloodFiller filler;
   const GraphState& s = State();
-  const ClipRect clip = DrawingClip(s);
   PlanarPage page = ActivePage();
-  Region region(page, clip, border & 15);
-  const int colour = s.fill_pattern == EMPTY_FILL ? 0 : s.fill_colour;
-  std::vector<Seed> stack{{s.view_left + x, s.view_top + y}};
-  while (!stack.empty()) {
-    const Seed seed = stack.back();
-    stack.pop_back();
-    if (!region.Open(seed.x, seed.y)) continue;
-    int left = seed.x, right = seed.x;
-    while (region.Open(left - 1, seed.y)) --left;
-    while (region.Open(right + 1, seed.y)) ++right;
-    region.Mark(seed.y, left, right);
-    page.FillSpan(seed.y, left, right, colour);
-    PushRuns(region, stack, seed.y - 1, left, right);
-    PushRuns(region, stack, seed.y + 1, left, right);
-  }
+  filler.Fill(page, DrawingClip(s), s.view_left + x, s.view_top + y, border & 15,
+              s.fill_pattern == EMPTY_FILL ? 0 : s.fill_colour);
 }
 
 }  // namespace graph
