@@ -88,14 +88,15 @@ std::vector<Argument> TrigHardCases(Generator& g, int count) {
 }
 
 std::vector<Argument> AtanHardCases() {
-  std::vector<Argument> arguments = Unary({0x1p-5L, 0x1p6L, 0x1.fffffffffffffffep-6L, 0x1.fffffffffffffffep+5L,
+  std::vector<Argument> arguments = Unary({0x1p-6L, 0x1p6L, 0x1.fffffffffffffffep-7L, 0x1.fffffffffffffffep+5L,
                                            0x1p-33L, 0x1p-34L, 1e300L, 0x1.fffffffffffffffep+16383L, 1.0L,
-                                           0x1p-16445L});
-  for (int e = -5; e <= 5; ++e)
-    for (int i = 0; i <= 16; ++i) {
-      const long double edge = std::ldexp(1.0L + i / 16.0L, e);
+                                           0x1p-16445L, -0x1p-6L, -0x1p6L, 0x1.0000000000000002p+6L});
+  for (int e = -6; e <= 5; ++e)
+    for (int i = 0; i <= 32; ++i) {
+      const long double edge = std::ldexp(1.0L + i / 32.0L, e);
       arguments.push_back({std::nextafter(edge, 0.0L), 0});
       arguments.push_back({edge, 0});
+      arguments.push_back({-edge, 0});
     }
   return arguments;
 }

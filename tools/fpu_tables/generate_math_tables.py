@@ -148,15 +148,16 @@ emit(array("kSinCoefficients", sin_c))
 emit(array("kCosCoefficients", cos_c))
 emit("")
 
-# atan t = t + t z A(z), z = t^2, |t| <= 2^-5.
+# atan t = t + t z A(z), z = t^2, |t| <= 2^-6; errors relative to atan t.
 with mp.workprec(256):
     atan_c = fit(lambda z: (mp.atan(mp.sqrt(z)) - mp.sqrt(z)) / (z * mp.sqrt(z)) if z else mpf(-1) / 3,
-                 mpf(0), mpf(2) ** -10, 4, "atan")
+                 mpf(0), mpf(2) ** -12, 3, "atan", extended=1, weight=lambda z: z)
+emit("// atan t = t + t z A(z), z = t^2: the first coefficient extended, the others")
+emit("// exact doubles.")
 emit(array("kAtanCoefficients", atan_c))
-emit("// atan of the centres 2^e (33 + 2i) / 32, e from -5 to 5, i from 0 to 15.")
+emit("// atan of the centres 2^e (1 + (2i + 1) / 64), e from -6 to 5, i from 0 to 31.")
 with mp.workprec(256):
-    centres = [mpf(2) ** e * (33 + 2 * i) / 32 for e in range(-5, 6) for i in range(16)]
-    emit(array("kAtanCentres", centres))
+    centres = [mpf(2) ** e * (1 + mpf(2 * i + 1) / 64) for e in range(-6, 6) for i in range(32)]
     emit(array("kAtanOfCentres", [mp.atan(c) for c in centres]))
 emit("")
 
