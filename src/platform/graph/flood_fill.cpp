@@ -1,10 +1,10 @@
 // Flood fill by spans, 64 pixels at a time. A row is read as ten 64-bit
-// words, one bit per pixel with the leftmost pixel in the top bit; a pixel
-// is open where it lies in the clip, is not of the border colour (some plane
-// differs from it) and is not yet filled. Filled pixels are kept in a map of
-// the same layout, so fill colours equal to the border or to colours inside
-// the region need no special case. An explicit stack of seeds bounds the
-// memory whatever the region's shape; buffers are kept between calls.
+// words, one bit per pixel with the leftmost pixel in the top bit. A map of
+// the same layout holds the open pixels: in the clip, not of the border
+// colour (some plane differs from it) and not yet filled. Filling closes
+// pixels in the map, so fill colours equal to the border or to colours
+// inside the region need no special case. An explicit stack of seeds bounds
+// the memory whatever the region's shape; buffers are kept between calls.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -40,41 +40,50 @@ Word PixelBit(int x) { return Word{1} << (kWordBits - 1 - (x % kWordBits)); }
 class FloodFiller {
  public:
   void Fill(PlanarPage& page, const ClipRect& clip, int x, int y, int border, int colour) {
-    Begin(page, clip, border);
+    Begin(page, clip, border, colour);
     stack_.assign(1, {x, y});
     while (!stack_.empty()) {
       const Seed seed = stack_.back();
       stack_.pop_back();
       if (!clip_.Contains(seed.x, seed.y) || !(Open(seed.y, seed.x / kWordBits) & PixelBit(seed.x))) continue;
       const int left = SpanLeft(seed.y, seed.x), right = SpanRight(seed.y, seed.x);
-      MarkFilled(seed.y, left, right);
-      page.FillSpan(seed.y, left, right, colour);
+      FillSpan(seed.y, left, right);
       if (seed.y > clip_.top) PushRuns(seed.y - 1, left, right);
       if (seed.y < clip_.bottom) PushRuns(seed.y + 1, left, right);
     }
   }
 
  private:
-  void Begin(PlanarPage& page, const ClipRect& clip, int border) {
+  void Begin(PlanarPage& page, const ClipRect& clip, int border, int colour) {
     for (int p = 0; p < pc::kPlaneCount; ++p) {
       planes_[p] = page.Plane(p);
       border_ink_[p] = ((border >> p) & 1) ? kAll : 0;
+      fill_ink_[p] = ((colour >> p) & 1) ? kAll : 0;
     }
     page_base_ = page.Offset(0, 0);
     clip_ = clip;
     for (int w = 0; w < kWordsPerRow; ++w) clip_bits_[w] = PixelRange(w, clip.left, clip.right);
     if (++generation_ == 0) {
-      row_stamp_.fill(0);
+      for (auto& row : stamp_) row.fill(0);
       generation_ = 1;
     }
   }
 
-  Word Open(int y, int w) const {
-    const uint32_t offset = page_base_ + static_cast<uint32_t>(y) * kBytesPerLine + static_cast<uint32_t>(w) * 8;
-    Word differs = 0;
-    for (int p = 0; p < pc::kPlaneCount; ++p) differs |= LoadPixels(planes_[p] + offset) ^ border_ink_[p];
-    const Word filled = row_stamp_[y] == generation_ ? filled_[y][w] : 0;
-    return differs & clip_bits_[w] & ~filled;
+  uint8_t* PlaneWord(int p, int y, int w) const {
+    return planes_[p] + page_base_ + static_cast<uint32_t>(y) * kBytesPerLine + static_cast<uint32_t>(w) * sizeof(Word);
+  }
+
+  // The open pixels of a word, read from the planes the first time the call
+  // looks at it. Every word is looked at before any of its pixels is filled.
+  Word& Open(int y, int w) {
+    Word& open = open_[y][w];
+    if (stamp_[y][w] != generation_) {
+      stamp_[y][w] = generation_;
+      Word differs = 0;
+      for (int p = 0; p < pc::kPlaneCount; ++p) differs |= LoadPixels(PlaneWord(p, y, w)) ^ border_ink_[p];
+      open = differs & clip_bits_[w];
+    }
+    return open;
   }
 
   // Eight bytes of a plane as a word, the first byte's top bit on top.
@@ -83,17 +92,21 @@ class FloodFiller {
     std::memcpy(&word, bytes, sizeof word);
     return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
   }
+  static void StorePixels(uint8_t* bytes, Word word) {
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    std::memcpy(bytes, &word, sizeof word);
+  }
 
   // The ends of the open run through (x, y). Bits outside the clip are
   // closed, so the walks stop at its edges.
-  int SpanLeft(int y, int x) const {
+  int SpanLeft(int y, int x) {
     int w = x / kWordBits;
     Word closed = ~Open(y, w) & PixelRange(w, 0, x - 1);
     while (!closed && w > 0) closed = ~Open(y, --w);
     if (!closed) return 0;
     return w * kWordBits + kWordBits - std::countr_zero(closed);
   }
-  int SpanRight(int y, int x) const {
+  int SpanRight(int y, int x) {
     int w = x / kWordBits;
     Word closed = ~Open(y, w) & PixelRange(w, x + 1, kScreenWidth - 1);
     while (!closed && w < kWordsPerRow - 1) closed = ~Open(y, ++w);
@@ -101,13 +114,16 @@ class FloodFiller {
     return w * kWordBits + std::countl_zero(closed) - 1;
   }
 
-  void MarkFilled(int y, int left, int right) {
-    std::array<Word, kWordsPerRow>& row = filled_[y];
-    if (row_stamp_[y] != generation_) {
-      row.fill(0);
-      row_stamp_[y] = generation_;
+  // Paints pixels left to right of row y and closes them.
+  void FillSpan(int y, int left, int right) {
+    for (int w = left / kWordBits; w <= right / kWordBits; ++w) {
+      const Word span = PixelRange(w, left, right);
+      open_[y][w] &= ~span;
+      for (int p = 0; p < pc::kPlaneCount; ++p) {
+        uint8_t* bytes = PlaneWord(p, y, w);
+        StorePixels(bytes, (LoadPixels(bytes) & ~span) | (fill_ink_[p] & span));
+      }
     }
-    for (int w = left / kWordBits; w <= right / kWordBits; ++w) row[w] |= PixelRange(w, left, right);
   }
 
   // Pushes the first pixel of every open run of row y between left and right.
@@ -121,13 +137,13 @@ class FloodFiller {
     }
   }
 
-  std::array<const uint8_t*, pc::kPlaneCount> planes_{};
-  std::array<Word, pc::kPlaneCount> border_ink_{};
+  std::array<uint8_t*, pc::kPlaneCount> planes_{};
+  std::array<Word, pc::kPlaneCount> border_ink_{}, fill_ink_{};
   uint32_t page_base_ = 0;
   ClipRect clip_{};
   std::array<Word, kWordsPerRow> clip_bits_{};
-  std::array<std::array<Word, kWordsPerRow>, kScreenHeight> filled_{};
-  std::array<uint32_t, kScreenHeight> row_stamp_{};  // rows of filled_ valid for this generation
+  std::array<std::array<Word, kWordsPerRow>, kScreenHeight> open_{};
+  std::array<std::array<uint32_t, kWordsPerRow>, kScreenHeight> stamp_{};  // words of open_ read by this call
   uint32_t generation_ = 0;
   std::vector<Seed> stack_;
 };
