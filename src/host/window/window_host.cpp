@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "host/screenshot.h"
 #include "host/window/key_mapping.h"
@@ -20,6 +21,12 @@ constexpr int kDefaultWindowWidth = 960;
 constexpr int kDefaultWindowHeight = 720;
 
 [[noreturn]] void EndProgram() { throw pc::ProgramExit{0}; }
+
+uint64_t CoarseMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1'000'000;
+}
 }  // namespace
 
 WindowHost::~WindowHost() {
@@ -190,8 +197,8 @@ void WindowHost::PumpEvents() {
 
 void WindowHost::KeyboardPolled() {
   // Polls come thousands of times a second from timed loops: look at the
-  // event queue only every few milliseconds.
-  const uint64_t now = SDL_GetTicks64();
+  // event queue only every few milliseconds, by the cheapest clock there is.
+  const uint64_t now = CoarseMilliseconds();
   if (now - last_pump_ms_ < kPumpIntervalMs) return;
   last_pump_ms_ = now;
   PumpEvents();
