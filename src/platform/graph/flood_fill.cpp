@@ -5,7 +5,6 @@
 // pixels in the map, so fill colours equal to the border or to colours
 // inside the region need no special case. An explicit stack of seeds bounds
 // the memory whatever the region's shape; buffers are kept between calls.
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -27,15 +26,24 @@ struct Seed {
   int x, y;
 };
 
-// The bits of word w that hold pixels first to last; none when they miss it.
-Word PixelRange(int w, int first, int last) {
-  const int low = std::max(first, w * kWordBits) - w * kWordBits;
-  const int high = std::min(last, w * kWordBits + kWordBits - 1) - w * kWordBits;
-  if (low > high) return 0;
-  return (kAll >> low) & (kAll << (kWordBits - 1 - high));
+// Calls visit(w, bits) for every word w that holds pixels of left to right,
+// with the bits of those pixels.
+template <class Visit>
+void ForEachWord(int left, int right, Visit&& visit) {
+  const int first = left / kWordBits, last = right / kWordBits;
+  const Word head = kAll >> (left % kWordBits), tail = kAll << (kWordBits - 1 - right % kWordBits);
+  if (first == last) {
+    visit(first, head & tail);
+    return;
+  }
+  visit(first, head);
+  for (int w = first + 1; w < last; ++w) visit(w, kAll);
+  visit(last, tail);
 }
 
-Word PixelBit(int x) { return Word{1} << (kWordBits - 1 - (x % kWordBits)); }
+Word PixelBit(int x) { return Word{1} << (kWordBits - 1 - x % kWordBits); }
+// The bits of pixel x and of the pixels right of it in its word.
+Word FromPixel(int x) { return kAll >> (x % kWordBits); }
 
 class FloodFiller {
  public:
@@ -62,7 +70,8 @@ class FloodFiller {
     }
     page_base_ = page.Offset(0, 0);
     clip_ = clip;
-    for (int w = 0; w < kWordsPerRow; ++w) clip_bits_[w] = PixelRange(w, clip.left, clip.right);
+    clip_bits_.fill(0);
+    if (!clip.Empty()) ForEachWord(clip.left, clip.right, [&](int w, Word bits) { clip_bits_[w] = bits; });
     if (++generation_ == 0) {
       for (auto& row : stamp_) row.fill(0);
       generation_ = 1;
@@ -101,14 +110,14 @@ class FloodFiller {
   // closed, so the walks stop at its edges.
   int SpanLeft(int y, int x) {
     int w = x / kWordBits;
-    Word closed = ~Open(y, w) & PixelRange(w, 0, x - 1);
+    Word closed = ~Open(y, w) & ~FromPixel(x);
     while (!closed && w > 0) closed = ~Open(y, --w);
     if (!closed) return 0;
     return w * kWordBits + kWordBits - std::countr_zero(closed);
   }
   int SpanRight(int y, int x) {
     int w = x / kWordBits;
-    Word closed = ~Open(y, w) & PixelRange(w, x + 1, kScreenWidth - 1);
+    Word closed = ~Open(y, w) & FromPixel(x) >> 1;
     while (!closed && w < kWordsPerRow - 1) closed = ~Open(y, ++w);
     if (!closed) return kScreenWidth - 1;
     return w * kWordBits + std::countl_zero(closed) - 1;
@@ -116,25 +125,24 @@ class FloodFiller {
 
   // Paints pixels left to right of row y and closes them.
   void FillSpan(int y, int left, int right) {
-    for (int w = left / kWordBits; w <= right / kWordBits; ++w) {
-      const Word span = PixelRange(w, left, right);
+    ForEachWord(left, right, [&](int w, Word span) {
       open_[y][w] &= ~span;
       for (int p = 0; p < pc::kPlaneCount; ++p) {
         uint8_t* bytes = PlaneWord(p, y, w);
         StorePixels(bytes, (LoadPixels(bytes) & ~span) | (fill_ink_[p] & span));
       }
-    }
+    });
   }
 
   // Pushes the first pixel of every open run of row y between left and right.
   void PushRuns(int y, int left, int right) {
     Word open_before = 0;  // the pixel left of the word, as its bottom bit
-    for (int w = left / kWordBits; w <= right / kWordBits; ++w) {
-      const Word open = Open(y, w) & PixelRange(w, left, right);
+    ForEachWord(left, right, [&](int w, Word range) {
+      const Word open = Open(y, w) & range;
       Word starts = open & ~((open >> 1) | (open_before << (kWordBits - 1)));
       open_before = open & 1;
       for (; starts; starts &= starts - 1) stack_.push_back({w * kWordBits + kWordBits - 1 - std::countr_zero(starts), y});
-    }
+    });
   }
 
   std::array<uint8_t*, pc::kPlaneCount> planes_{};
