@@ -115,6 +115,16 @@ std::vector<Argument> LogHardCases() {
     arguments.push_back({edge, 0});
     arguments.push_back({std::nextafter(edge, 0.0L), 0});
   }
+  // Doubles at the ends of the reduction's intervals 1 + t/256, halved from t = 106 on.
+  for (int t = 0; t <= 256; ++t) {
+    const double edge = 1.0 + t / 256.0;
+    for (double x : {edge, std::nextafter(edge, 0.0), edge / 2, std::nextafter(edge / 2, 0.0), edge * 0x1p-1022})
+      arguments.push_back({x, 0});
+  }
+  for (int k = 1; k <= 8; ++k) {
+    arguments.push_back({1.0 + k * 0x1p-52, 0});
+    arguments.push_back({1.0 - k * 0x1p-53, 0});
+  }
   return arguments;
 }
 
@@ -190,6 +200,7 @@ std::vector<SampleSet> AllSampleSets(int count, uint64_t seed) {
   for (Function f : {Function::Log2, Function::Log}) {
     add("doubles of every size", f, Repeat(count, [&] { return Argument{g.Double(-1074, 1023, false), 0}; }));
     add("near 1", f, Repeat(count, [&] { return Argument{g.Extended(-1, 0, false), 0}; }));
+    add("doubles near 1", f, Repeat(count, [&] { return Argument{static_cast<double>(1 + g.Double(-60, -1)), 0}; }));
     add("extended values", f, Repeat(count, [&] { return Argument{g.Extended(-16445, 16383, false), 0}; }));
     add("hard cases", f, LogHardCases());
   }

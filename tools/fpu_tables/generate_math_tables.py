@@ -207,11 +207,11 @@ with mp.workprec(256):
     emit(array("kExp2OfSixtyFourthsLo", p_lo))
 emit("")
 
-# The fast power, for an exact double x = 2^E m with m in [1, 2): t = the
-# first 8 bits of m after the point, m' = m (or m/2 from t = kPowSplitIndex
-# on, so that |log2 m'| <= 1/2), r_t an 11-bit number near 1/m', so that
-# u = m' r_t - 1 is exact in extended precision; log2(1 + u) = u Q(u).
-# Then 2^(k/1024 + g) = 2^n 2^(j1/32) 2^(j2/1024) (1 + g G(g)).
+# log2 and pow of a double x = 2^E m with m in [1, 2): t = the first 8 bits
+# of m after the point, m' = m (or m/2 from t = kDoubleLog2SplitIndex on, so
+# that |log2 m'| <= 1/2), r_t an 11-bit number near 1/m' (1 next to 1, so
+# that log2 keeps its relative accuracy there), so that u = m' r_t - 1 is
+# exact in extended precision; log2(1 + u) = u Q(u).
 with mp.workprec(256):
     split = 106
     scales, umax = [], mpf(0)
@@ -221,30 +221,33 @@ with mp.workprec(256):
             lo, hi = lo / 2, hi / 2
         ideal = 2 / (lo + hi)
         q = 11 if ideal < 1 else 10  # 11 significant bits
-        best = min((max(abs(lo * mpf(R) / 2**q - 1), abs(hi * mpf(R) / 2**q - 1)), R * 2**(12 - q))
-                   for R in range(int(ideal * 2**q) - 2, int(ideal * 2**q) + 3) if R < 2048)
+        candidates = [4096] if t in (0, 255) else [
+            R * 2**(12 - q) for R in range(int(ideal * 2**q) - 2, int(ideal * 2**q) + 3) if R < 2048]
+        best = min((max(abs(lo * mpf(r) / 2**12 - 1), abs(hi * mpf(r) / 2**12 - 1)), r) for r in candidates)
         umax = max(umax, best[0])
         scales.append(best[1])
-    emit(f"inline constexpr unsigned kPowSplitIndex = {split};")
+    emit(f"inline constexpr unsigned kDoubleLog2SplitIndex = {split};")
     emit("// r_t * 2^12.")
-    emit(f"inline constexpr uint16_t kPowScale[256] = {{")
+    emit(f"inline constexpr uint16_t kDoubleLog2Scale[256] = {{")
     for i in range(0, 256, 12):
         emit("    " + ", ".join(str(r) for r in scales[i:i + 12]) + ",")
     emit("};")
     logs = [-mp.log(mpf(r) / 2**12, 2) for r in scales]
     emit("// -log2 r_t, and the same * 2^30 rounded.")
-    emit(array("kPowLog2OfScale", logs))
-    emit(f"inline constexpr int32_t kPowLog2OfScaleFixed[256] = {{")
+    emit(array("kDoubleLog2OfScale", logs))
+    emit(f"inline constexpr int32_t kDoubleLog2OfScaleFixed[256] = {{")
     fixed = [int(mpmath.nint(v * 2**30)) for v in logs]
     for i in range(0, 256, 8):
         emit("    " + ", ".join(str(v) for v in fixed[i:i + 8]) + ",")
     emit("};")
     emit(f"inline constexpr int64_t kLog2EFixed = {int(mpmath.nint(2**30 / mp.log(2)))};  // log2(e) * 2^30")
     umax *= 1 + mpf(2) ** -20
-    pow_log_c = fit(lambda u: mp.log(1 + u, 2) / u if u else 1 / mp.log(2), -umax, umax, 5, "pow log2",
-                    extended=1, weight=lambda u: abs(u))
+    double_log_c = fit(lambda u: mp.log(1 + u, 2) / u if u else 1 / mp.log(2), -umax, umax, 6, "double log2",
+                       extended=2)
     emit(f"// log2(1 + u) = u Q(u) for |u| <= 2^{float(mpmath.log(umax, 2)):.3f}.")
-    emit(array("kPowLog2Coefficients", pow_log_c))
+    emit(array("kDoubleLog2Coefficients", double_log_c))
+    emit("")
+    emit("// pow of doubles: 2^(k/1024 + g) = 2^n 2^(j1/32) 2^(j2/1024) (1 + g G(g)).")
     emit("// 2^(j/32) and 2^(j/1024).")
     emit(array("kExp2OfThirtySeconds", [mp.power(2, mpf(j) / 32) for j in range(32)]))
     emit(array("kExp2OfThousandTwentyFourths", [mp.power(2, mpf(j) / 1024) for j in range(32)]))

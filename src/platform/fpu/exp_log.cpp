@@ -1,6 +1,7 @@
 // Exponentials, logarithms and the power function. log2 is computed as an
 // unevaluated sum of two extended values (about 128 bits), so that y log2 x
 // keeps the accuracy that 2^(y log2 x) needs near the ends of the range.
+#include "platform/fpu/double_log2.h"
 #include "platform/fpu/fast_power.h"
 #include "platform/fpu/math.h"
 #include "platform/fpu/math_support.h"
@@ -136,6 +137,8 @@ bool FitsModeratePower(emu::Ext80 x_bits, emu::Ext80 y_bits) {
 
 template <class P>
 inline constexpr auto kLog2E = math::ToConstant<P>(math_tables::kLog2EHi);
+template <class P>
+inline constexpr auto kLn2 = math::ToConstant<P>(math_tables::kLn2Hi);
 
 // |x|^y = 2^(y e + y (t + L)) with log2 |x| = e + t + L from the reduction:
 // y e is exact (53 + 11 bits), t + L is within 2^-64 of log2 of the scaled
@@ -155,6 +158,7 @@ R<P> ModeratePower(emu::Ext80 x_bits, R<P> y) {
 
 template <class P>
 Real<P> Log2(Real<P> x) {
+  if (math::FitsDoubleLog2(x.Bits())) return math::DoubleLog2<P>(x.Bits());
   if (IsNaN(x)) return x + x;
   if (x < R<P>()) return math::InvalidResult<P>();
   if (x == R<P>()) return math::Infinity<P>(true);
@@ -165,6 +169,7 @@ Real<P> Log2(Real<P> x) {
 
 template <class P>
 Real<P> Log(Real<P> x) {
+  if (math::FitsDoubleLog2(x.Bits())) return math::DoubleLog2<P>(x.Bits()) * kLn2<P>.Get();
   if (IsNaN(x)) return x + x;
   if (x < R<P>()) return math::InvalidResult<P>();
   if (x == R<P>()) return math::Infinity<P>(true);

@@ -1,13 +1,12 @@
 #pragma once
 // The power function's fast path, for the arguments of nearly every call:
-// x a positive double 2^E m (|E| <= 1020), y a normal double with |y| < 8,
-// and a result between 2^-1022 and 2^1024.
+// x a positive normal double, y a normal double with |y| < 8, and a result
+// between 2^-1022 and 2^1024.
 //
-// log2 x = e + log2 m' with m' = m or m/2 so that |log2 m'| <= 1/2, and
-// m' = (1 + u) / r for a tabulated 11-bit r near 1/m': u = m' r - 1 is exact,
-// a product of 53 and 11 bits less 1. The multiple k of 2^-10 nearest
-// y log2 x is estimated in integers from the bits alone, in parallel with
-// the extended arithmetic, which then only computes the remainder
+// log2 x = e + log2(1/r) + log2(1 + u) as in double_log2.h, y e exact. The
+// multiple k of 2^-10 nearest y log2 x is estimated in integers from the
+// bits alone, in parallel with the extended arithmetic, which then only
+// computes the remainder
 //   g = ((y e - k/1024) + y log2(1/r)) + y log2(1 + u),   |g| <= 2^-10.5,
 // to about 2^-62 absolute, and 2^(k/1024) (1 + g G(g)) from two tables of
 // 32 entries. Nothing branches on the data, and both arguments are loaded
@@ -15,34 +14,21 @@
 #include <bit>
 #include <cstdint>
 
+#include "platform/fpu/double_log2.h"
 #include "platform/fpu/math_support.h"
 #include "platform/fpu/math_tables.h"
 
 namespace fpu::math {
 
-// x positive, a normal double with |E| <= 1020; y a normal double, |y| < 8.
+// x positive and y as FastPower needs them.
 inline bool FitsFastPower(emu::Ext80 x_bits, emu::Ext80 y_bits) {
-  const unsigned x_offset = x_bits.sign_exponent - (kExponentBias - 1020u);  // the sign bit makes it large
+  const unsigned x_offset = x_bits.sign_exponent - (kExponentBias - 1022u);  // the sign bit makes it large
   const unsigned y_offset = (y_bits.sign_exponent & 0x7FFFu) - (kExponentBias - 1022u);
-  return x_offset <= 2040 && (x_bits.significand >> 63) != 0 && (x_bits.significand & 0x7FF) == 0 &&
-         y_offset <= 1024 && (y_bits.significand >> 63) != 0 && (y_bits.significand & 0x7FF) == 0;
+  return x_offset <= 2045 && HasDoubleSignificand(x_bits) && y_offset <= 1024 && HasDoubleSignificand(y_bits);
 }
 
 namespace fast_power {
 
-// r_t, an exact double.
-consteval std::array<long double, 256> Scales() {
-  std::array<long double, 256> scales{};
-  for (size_t t = 0; t < 256; ++t) scales[t] = math_tables::kPowScale[t] * 0x1p-12L;
-  return scales;
-}
-
-template <class P>
-inline constexpr auto kScales = ToConstants<P, 0>(Scales());
-template <class P>
-inline constexpr auto kLog2OfScale = ToConstants<P, 256>(math_tables::kPowLog2OfScale);
-template <class P>
-inline constexpr auto kLog2Coefficients = ToConstants<P, 1>(math_tables::kPowLog2Coefficients);
 template <class P>
 inline constexpr auto kCoarse = ToConstants<P, 32>(math_tables::kExp2OfThirtySeconds);
 template <class P>
@@ -50,12 +36,13 @@ inline constexpr auto kFine = ToConstants<P, 32>(math_tables::kExp2OfThousandTwe
 template <class P>
 inline constexpr auto kExp2Coefficients = ToConstants<P, 1>(math_tables::kExp2FineCoefficients);
 
-// round(1024 y log2 x) to within 0.55, in fixed point: log2 x to 2^-30 with
-// log2(1 + u) taken as u log2(e), which errs by at most y u^2 = 2^-14.8.
-inline int32_t EstimateSteps(uint64_t x_significand, unsigned halve, size_t t, int32_t e, emu::Ext80 y_bits) {
+// round(1024 y log2 x) to within 0.6, in fixed point: log2 x to 2^-30 with
+// log2(1 + u) taken as u log2(e), which errs by at most y u^2 = 2^-13.5.
+inline int32_t EstimateSteps(uint64_t x_significand, const DoubleLog2Reduction& reduced, emu::Ext80 y_bits) {
+  const auto [t, halve, e] = reduced;
   const int64_t m = static_cast<int64_t>(x_significand >> (32 + halve));  // m' 2^31
-  const int64_t u = m * math_tables::kPowScale[t] - (int64_t{1} << 43);    // u 2^43
-  const int64_t log2_x = (int64_t{e} << 30) + math_tables::kPowLog2OfScaleFixed[t] +
+  const int64_t u = m * math_tables::kDoubleLog2Scale[t] - (int64_t{1} << 43);  // u 2^43
+  const int64_t log2_x = (int64_t{e} << 30) + math_tables::kDoubleLog2OfScaleFixed[t] +
                          (((u >> 13) * math_tables::kLog2EFixed) >> 30);  // 2^30 log2 x, below 2^41
   const __int128 product = static_cast<__int128>(log2_x) * static_cast<int64_t>(y_bits.significand >> 32);
   // 1024 y log2 x = product 2^(y exponent - 51).
@@ -67,19 +54,15 @@ inline int32_t EstimateSteps(uint64_t x_significand, unsigned halve, size_t t, i
 
 }  // namespace fast_power
 
-// The integer steps: x = 2^e m' with m' in [t/256 + 1, (t + 1)/256 + 1)
-// halved or not, and the estimated multiple of 2^-10.
+// The reduction of x and the estimated multiple of 2^-10.
 struct PowerSteps {
-  size_t t;
-  unsigned halve;
-  int32_t e, steps;
+  DoubleLog2Reduction x;
+  int32_t steps;
 };
 
 inline PowerSteps ReduceFastPower(emu::Ext80 x_bits, emu::Ext80 y_bits) {
-  const size_t t = static_cast<size_t>(x_bits.significand >> 55) & 255;
-  const unsigned halve = t >= math_tables::kPowSplitIndex;
-  const int32_t e = x_bits.sign_exponent - kExponentBias + static_cast<int32_t>(halve);
-  return {t, halve, e, fast_power::EstimateSteps(x_bits.significand, halve, t, e, y_bits)};
+  const DoubleLog2Reduction x = ReduceDoubleLog2(x_bits);
+  return {x, fast_power::EstimateSteps(x_bits.significand, x, y_bits)};
 }
 
 // Whether 2^(steps >> 10) is a normal double, as FastPower needs.
@@ -90,21 +73,20 @@ inline bool FastPowerInRange(const PowerSteps& reduced) {
 template <class P>
 [[gnu::always_inline]] inline R<P> FastPower(const PowerSteps& reduced, emu::Ext80 x_bits, emu::Ext80 y_bits) {
   using namespace fast_power;
-  const auto [t, halve, e, steps] = reduced;
+  const int32_t steps = reduced.steps;
   const R<P> y = ExactDouble<P>(y_bits);
 
-  // y log2(1 + u) = y u (q0 + q1 u) + y u^3 (q2 + q3 u) + y u^5 (q4 + q5 u).
-  const R<P> m = ExactDouble<P>(emu::Ext80{x_bits.significand, static_cast<uint16_t>(kExponentBias - halve)});
-  const R<P> u = m * kScales<P>.Double(t) - Lit<P>(1.0);
-  const auto& q = kLog2Coefficients<P>;
+  // y log2(1 + u) = y u (q0 + q1 u) + y u^3 (q2 + q3 u) + y u^5 (q4 + q5 u + q6 u^2).
+  const R<P> u = DoubleLog2Remainder<P>(x_bits, reduced.x);
+  const auto& q = double_log2::kCoefficients<P>;
   const R<P> u2 = u * u, yu = y * u;
   const R<P> yu3 = yu * u2;
   const R<P> yu5 = yu3 * u2;
   const R<P> y_log = (yu * (q.template Get<0>() + q.template Get<1>() * u) +
                       yu3 * (q.template Get<2>() + q.template Get<3>() * u)) +
-                     yu5 * (q.template Get<4>() + q.template Get<5>() * u);
-  const R<P> near = y * R<P>(e) - R<P>(steps) * Lit<P>(0x1p-10L);
-  const R<P> g = (near + y * kLog2OfScale<P>.Extended(t)) + y_log;
+                     yu5 * ((q.template Get<4>() + q.template Get<5>() * u) + q.template Get<6>() * u2);
+  const R<P> near = y * R<P>(reduced.x.e) - R<P>(steps) * Lit<P>(0x1p-10L);
+  const R<P> g = (near + y * DoubleLog2OfScale<P>(reduced.x)) + y_log;
 
   // 2^(steps/1024) (1 + g G(g)) = s + s g (c0 + c1 g) + s g^3 (c2 + c3 g).
   const R<P> s = (kCoarse<P>.Extended(static_cast<size_t>(steps >> 5) & 31) *
