@@ -7,7 +7,8 @@
 # (startup_file, kit_picture, font_gen, ...). Corpora grow in
 # build-fuzz/corpus/<target> from run to run; a crash, hang or sanitizer
 # report leaves its input in build-fuzz/crashes/<target>/ and the log in
-# build-fuzz/logs/<target>.log. BUILD_DIR may name another build folder.
+# build-fuzz/logs/<target>.log; build-fuzz/fuzz/<target>_fuzzer FILE runs
+# one input again. BUILD_DIR may name another build folder.
 # Without clang or libFuzzer the script says so and exits 0.
 set -euo pipefail
 
