@@ -136,6 +136,15 @@ std::vector<Argument> Exp2HardCases(Function f) {
                         -16500.0L, 16400.5L})
     arguments.push_back({v * scale, 0});
   for (int k = 1; k <= 127; ++k) arguments.push_back({scale * k / 128.0L, 0});
+  // Doubles at the edges of the fast path: the result's binade at the ends of
+  // the double range, and halfway between multiples of 2^-10.
+  for (double v : {1023.9999999999999, 1023.5, -1022.0, -1021.9995, -1022.0000000001, 1024.0, 0x1p-11, -0x1p-11,
+                   0x1.0000000000001p-11, 0x1.fffffffffffffp-12, 0x1p-60, -0x1p-1074})
+    arguments.push_back({v * scale, 0});
+  for (int j = -9; j <= 9; j += 3) {
+    const double tie = (2 * j + 1) / 2048.0;
+    for (double v : {tie, std::nextafter(tie, 1.0), std::nextafter(tie, -1.0)}) arguments.push_back({v * scale, 0});
+  }
   return arguments;
 }
 
@@ -206,6 +215,7 @@ std::vector<SampleSet> AllSampleSets(int count, uint64_t seed) {
   }
   for (Function f : {Function::Exp2, Function::Exp}) {
     add("whole range", f, Repeat(count, [&] { return Argument{g.Uniform(-1080, 1030), 0}; }));
+    add("doubles", f, Repeat(count, [&] { return Argument{static_cast<double>(g.Uniform(-1080, 1030)), 0}; }));
     add("small", f, Repeat(count, [&] { return Argument{g.Double(-80, 0), 0}; }));
     add("hard cases", f, Exp2HardCases(f));
   }

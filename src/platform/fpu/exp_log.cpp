@@ -3,6 +3,7 @@
 // keeps the accuracy that 2^(y log2 x) needs near the ends of the range.
 #include "platform/fpu/double_log2.h"
 #include "platform/fpu/fast_power.h"
+#include "platform/fpu/fine_exp2.h"
 #include "platform/fpu/math.h"
 #include "platform/fpu/math_support.h"
 #include "platform/fpu/math_tables.h"
@@ -182,6 +183,12 @@ Real<P> Log(Real<P> x) {
 
 template <class P>
 Real<P> Exp2(Real<P> x) {
+  const emu::Ext80 bits = x.Bits();
+  // x = steps/1024 + g exactly, |g| <= 2^-11.
+  if (math::HasDoubleSignificand(bits) && (bits.sign_exponent & 0x7FFF) < math::kExponentBias + 10) {
+    const int32_t steps = math::StepsOf(bits);
+    if (math::StepsInRange(steps)) return math::Exp2OfSteps(steps, x - R<P>(steps) * Lit<P>(0x1p-10L));
+  }
   if (IsNaN(x)) return x + x;
   return Exp2Pair(x, R<P>());
 }
@@ -200,7 +207,7 @@ Real<P> Pow(Real<P> x, Real<P> y) {
   const emu::Ext80 x_bits = x.Bits(), y_bits = y.Bits();
   if (math::FitsFastPower(x_bits, y_bits)) {
     const math::PowerSteps reduced = math::ReduceFastPower(x_bits, y_bits);
-    if (math::FastPowerInRange(reduced)) return math::FastPower<P>(reduced, x_bits, y_bits);
+    if (math::StepsInRange(reduced.steps)) return math::FastPower<P>(reduced, x_bits, y_bits);
   }
   if (FitsModeratePower(x_bits, y_bits)) return ModeratePower(x_bits, y);
   const R<P> zero, one = Lit<P>(1.0L);

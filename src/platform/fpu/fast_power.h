@@ -8,13 +8,13 @@
 // bits alone, in parallel with the extended arithmetic, which then only
 // computes the remainder
 //   g = ((y e - k/1024) + y log2(1/r)) + y log2(1 + u),   |g| <= 2^-10.5,
-// to about 2^-62 absolute, and 2^(k/1024) (1 + g G(g)) from two tables of
-// 32 entries. Nothing branches on the data, and both arguments are loaded
-// as doubles.
+// to about 2^-62 absolute, and 2^(k/1024 + g) as in fine_exp2.h. Nothing
+// branches on the data, and both arguments are loaded as doubles.
 #include <bit>
 #include <cstdint>
 
 #include "platform/fpu/double_log2.h"
+#include "platform/fpu/fine_exp2.h"
 #include "platform/fpu/math_support.h"
 #include "platform/fpu/math_tables.h"
 
@@ -28,13 +28,6 @@ inline bool FitsFastPower(emu::Ext80 x_bits, emu::Ext80 y_bits) {
 }
 
 namespace fast_power {
-
-template <class P>
-inline constexpr auto kCoarse = ToConstants<P, 32>(math_tables::kExp2OfThirtySeconds);
-template <class P>
-inline constexpr auto kFine = ToConstants<P, 32>(math_tables::kExp2OfThousandTwentyFourths);
-template <class P>
-inline constexpr auto kExp2Coefficients = ToConstants<P, 1>(math_tables::kExp2FineCoefficients);
 
 // round(1024 y log2 x) to within 0.6, in fixed point: log2 x to 2^-30 with
 // log2(1 + u) taken as u log2(e), which errs by at most y u^2 = 2^-13.5.
@@ -65,14 +58,9 @@ inline PowerSteps ReduceFastPower(emu::Ext80 x_bits, emu::Ext80 y_bits) {
   return {x, fast_power::EstimateSteps(x_bits.significand, x, y_bits)};
 }
 
-// Whether 2^(steps >> 10) is a normal double, as FastPower needs.
-inline bool FastPowerInRange(const PowerSteps& reduced) {
-  return static_cast<uint32_t>((reduced.steps >> 10) + 1022) <= 2045;
-}
-
+// With StepsInRange(reduced.steps).
 template <class P>
 [[gnu::always_inline]] inline R<P> FastPower(const PowerSteps& reduced, emu::Ext80 x_bits, emu::Ext80 y_bits) {
-  using namespace fast_power;
   const int32_t steps = reduced.steps;
   const R<P> y = ExactDouble<P>(y_bits);
 
@@ -88,14 +76,7 @@ template <class P>
   const R<P> near = y * R<P>(reduced.x.e) - R<P>(steps) * Lit<P>(0x1p-10L);
   const R<P> g = (near + y * DoubleLog2OfScale<P>(reduced.x)) + y_log;
 
-  // 2^(steps/1024) (1 + g G(g)) = s + s g (c0 + c1 g) + s g^3 (c2 + c3 g).
-  const R<P> s = (kCoarse<P>.Extended(static_cast<size_t>(steps >> 5) & 31) *
-                  kFine<P>.Extended(static_cast<size_t>(steps) & 31)) *
-                 PowerOfTwo<P>(steps >> 10);
-  const auto& c = kExp2Coefficients<P>;
-  const R<P> g2 = g * g, sg = s * g;
-  const R<P> sg3 = sg * g2;
-  return s + (sg * (c.template Get<0>() + c.template Get<1>() * g) + sg3 * (c.template Get<2>() + c.template Get<3>() * g));
+  return Exp2OfSteps(steps, g);
 }
 
 }  // namespace fpu::math
