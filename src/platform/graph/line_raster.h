@@ -1,6 +1,7 @@
 #pragma once
 // Bresenham lines in absolute screen coordinates, both ends included,
-// clipped pixel by pixel; bit 15 of the pattern is the first pixel.
+// drawing exactly the pixels of the full line that lie within `clip`; bit 15
+// of the pattern is the first pixel of the full line.
 #include <cstdint>
 
 #include "platform/graph/graph_state.h"
