@@ -80,6 +80,14 @@ std::vector<Argument> TrigHardCases(Generator& g, int count) {
       0x1.fffffffffffffp-1L, 1.0L, 0x1.fffffffffffffffep+0L, 2.0L,  // binade edges of the integer multiplier
       0x1.2d97c7f3321d2p+1L, 0x1.f6a7a2955385ep+1L,  // 3pi/4 and 5pi/4: quadrant edges
   });
+  // The tabulated multiples of pi/2 below 32, and the edge of the table.
+  for (uint64_t k = 1; k <= 21; ++k)
+    for (int bits : {53, 64}) {
+      arguments.push_back({NearMultipleOfPiOver2(k, bits), 0});
+      arguments.push_back({-NearMultipleOfPiOver2(k, bits), 0});
+    }
+  for (long double x : {32.0L, 0x1.fffffffffffffp+4L, 0x1.fffffffffffffffep+4L, -32.0L, 31.5L})
+    arguments.push_back({x, 0});
   for (int i = 0; i < count; ++i) {
     const uint64_t k = g.Bits() >> (g.Bits() % 62);
     arguments.push_back({NearMultipleOfPiOver2(k == 0 ? 1 : k, (i & 1) ? 64 : 53), 0});

@@ -35,10 +35,29 @@ template <class P>
 template <class P>
 inline constexpr auto kPiOver2Part3 = math::ToConstant<P>(math_tables::kPiOver2Part3);
 
+// k times each part of pi/2 for |k| <= kTabulatedTurns, as the reduction
+// below computes them: the first two exact, the third rounded.
+constexpr int kTabulatedTurns = 20;
+
+consteval std::array<long double, 2 * kTabulatedTurns + 1> Multiples(long double part) {
+  std::array<long double, 2 * kTabulatedTurns + 1> multiples{};
+  for (int k = -kTabulatedTurns; k <= kTabulatedTurns; ++k) multiples[k + kTabulatedTurns] = k * part;
+  return multiples;
+}
+
+template <class P>
+inline constexpr auto kMultiplesOfPart1 = math::ToConstants<P, 0>(Multiples(math_tables::kPiOver2Part1));
+template <class P>
+inline constexpr auto kMultiplesOfPart2 = math::ToConstants<P, 0>(Multiples(math_tables::kPiOver2Part2));
+template <class P>
+inline constexpr auto kMultiplesOfPart3 =
+    math::ToConstants<P, 2 * kTabulatedTurns + 1>(Multiples(math_tables::kPiOver2Part3));
+
 // For |x| from 1/2 to 2^20: k = round(x 2/pi), taken in integers from the
 // bits of x, is below 2^20, so k times the first two parts of pi/2 (44 bits
 // each) is exact, and the three parts leave r exact to about 2^-130
-// absolute; without the third, r is within 2^-66 of it.
+// absolute; without the third, r is within 2^-66 of it. Below 32, the
+// products come from tables.
 template <class P>
 [[gnu::always_inline]] inline Turn<P> ReduceModerateArgument(R<P> x, emu::Ext80 bits) {
   // x 2/pi = scaled 2^-shift, shift from 44 to 64.
@@ -47,9 +66,15 @@ template <class P>
       static_cast<math::u128>(bits.significand) * math_tables::kTwoOverPiBits[0] >> 64);
   const int32_t k = static_cast<int32_t>(((scaled >> (shift - 1)) + 1) >> 1);
   const int32_t signed_k = (bits.sign_exponent & math::kSignBit) != 0 ? -k : k;
+  const unsigned quadrant = static_cast<unsigned>(signed_k) & 3;
+  if (shift > 58) {  // |x| < 32
+    const size_t i = static_cast<size_t>(signed_k + kTabulatedTurns);
+    const R<P> near = (x - kMultiplesOfPart1<P>.Double(i)) - kMultiplesOfPart2<P>.Double(i);
+    return {near - kMultiplesOfPart3<P>.Extended(i), near, quadrant};
+  }
   const R<P> kr(signed_k);
   const R<P> near = (x - kr * Lit<P>(math_tables::kPiOver2Part1)) - kr * Lit<P>(math_tables::kPiOver2Part2);
-  return {near - kr * kPiOver2Part3<P>.Get(), near, static_cast<unsigned>(signed_k) & 3};
+  return {near - kr * kPiOver2Part3<P>.Get(), near, quadrant};
 }
 
 template <class P>
