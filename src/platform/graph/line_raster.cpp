@@ -50,24 +50,30 @@ Interval MovesWithin(int64_t start, int sign, int low, int high) {
 }
 
 // Writes the pixels of `bits` in one byte of every plane in the ink's colour.
+// The planes and inks live in named members so that the byte stores, which
+// may alias anything, do not force them to be reloaded.
 class PlaneWriter {
  public:
-  PlaneWriter(PlanarPage& page, int colour) {
-    for (int p = 0; p < pc::kPlaneCount; ++p) {
-      planes_[p] = page.Plane(p);
-      ink_[p] = ((colour >> p) & 1) ? 0xFF : 0x00;
-    }
-  }
-  void Write(uint32_t offset, uint8_t bits) {
-    for (int p = 0; p < pc::kPlaneCount; ++p) {
-      uint8_t& byte = planes_[p][offset];
-      byte = static_cast<uint8_t>((byte & ~bits) | (ink_[p] & bits));
-    }
+  PlaneWriter(PlanarPage& page, int colour)
+      : plane0_(page.Plane(0)), plane1_(page.Plane(1)), plane2_(page.Plane(2)), plane3_(page.Plane(3)),
+        ink0_(Ink(colour, 0)), ink1_(Ink(colour, 1)), ink2_(Ink(colour, 2)), ink3_(Ink(colour, 3)) {}
+
+  void Write(uint32_t offset, uint8_t bits) const {
+    const uint8_t p0 = plane0_[offset], p1 = plane1_[offset], p2 = plane2_[offset], p3 = plane3_[offset];
+    plane0_[offset] = static_cast<uint8_t>(p0 ^ ((p0 ^ ink0_) & bits));
+    plane1_[offset] = static_cast<uint8_t>(p1 ^ ((p1 ^ ink1_) & bits));
+    plane2_[offset] = static_cast<uint8_t>(p2 ^ ((p2 ^ ink2_) & bits));
+    plane3_[offset] = static_cast<uint8_t>(p3 ^ ((p3 ^ ink3_) & bits));
   }
 
  private:
-  uint8_t* planes_[pc::kPlaneCount];
-  uint8_t ink_[pc::kPlaneCount];
+  static uint8_t Ink(int colour, int plane) { return ((colour >> plane) & 1) ? 0xFF : 0x00; }
+
+  uint8_t* const plane0_;
+  uint8_t* const plane1_;
+  uint8_t* const plane2_;
+  uint8_t* const plane3_;
+  const uint8_t ink0_, ink1_, ink2_, ink3_;
 };
 
 uint16_t RotateLeft(uint16_t value, int count) {
@@ -103,7 +109,15 @@ void RasterLine(PlanarPage& page, const ClipRect& clip, int x0, int y0, int x1, 
   const int major_drow = x_major ? 0 : row_step, minor_drow = x_major ? row_step : 0;
   int row = static_cast<int>(page.Offset(0, y));
 
-  PlaneWriter writer(page, colour);
+  // First the bytes and their pixels, then the planes: each loop keeps its
+  // few values in registers. The clip bounds the visible steps to a screen
+  // width, so the bytes fit.
+  struct Run {
+    uint16_t offset;
+    uint8_t bits;
+  };
+  Run runs[kScreenWidth];
+  int run_count = 0;
   uint16_t bits_ahead = RotateLeft(pattern, static_cast<int>(first));
   uint32_t pending_offset = 0;
   uint8_t pending_bits = 0;
@@ -111,7 +125,7 @@ void RasterLine(PlanarPage& page, const ClipRect& clip, int x0, int y0, int x1, 
     if (bits_ahead & 0x8000) {
       const uint32_t offset = static_cast<uint32_t>(row + (x >> 3));
       if (offset != pending_offset && pending_bits) {
-        writer.Write(pending_offset, pending_bits);
+        runs[run_count++] = Run{static_cast<uint16_t>(pending_offset), pending_bits};
         pending_bits = 0;
       }
       pending_offset = offset;
@@ -127,7 +141,9 @@ void RasterLine(PlanarPage& page, const ClipRect& clip, int x0, int y0, int x1, 
     x += major_dx;
     row += major_drow;
   }
-  if (pending_bits) writer.Write(pending_offset, pending_bits);
+  if (pending_bits) runs[run_count++] = Run{static_cast<uint16_t>(pending_offset), pending_bits};
+  const PlaneWriter writer(page, colour);
+  for (int r = 0; r < run_count; ++r) writer.Write(runs[r].offset, runs[r].bits);
 }
 
 }  // namespace graph
