@@ -14,6 +14,7 @@
 #include "earthmoon/tumble.h"
 #include "frame/language_file.h"
 #include "frame/program_state.h"
+#include "fractals/figure_run.h"
 #include "fractals/fractal_state.h"
 #include "gkit/kit_modes.h"
 #include "gkit/picture.h"
@@ -32,12 +33,7 @@ constexpr int kWhite = 15;
 constexpr int kDarkGrey = 8;
 
 void EnterGraphics() {
-  int driver = frame::GraphicsDriver, mode = frame::GraphicsMode;
-  graph::initgraph(&driver, &mode, "");
-  frame::GraphicsDriver = static_cast<int16_t>(driver);
-  frame::GraphicsMode = static_cast<int16_t>(mode);
-  frame::GraphicsMaxX = static_cast<int16_t>(graph::getmaxx());
-  frame::GraphicsMaxY = static_cast<int16_t>(graph::getmaxy());
+  fractals::EnterGraphics();
   gkit::InstallPlanarRoutines();
   gkit::DeclareKitMode(frame::GraphicsDriver == graph::EGA ? 16 : 18, 0, 0);
   graph::setbkcolor(0);

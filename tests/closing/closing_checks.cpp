@@ -39,25 +39,6 @@ PixelSet KitTextPixels(const std::string& text, int x, int baseline) {
   return pixels;
 }
 
-PixelSet PixelsOf(const fpdemo_test::Image& image, uint32_t rgb, const Box& box) {
-  PixelSet pixels;
-  for (int y = box.y1; y <= box.y2; ++y)
-    for (int x = box.x1; x <= box.x2; ++x)
-      if (image.Pixel(x, y) == rgb) pixels.insert({x, y});
-  return pixels;
-}
-
-int CountOf(const fpdemo_test::Image& image, uint32_t rgb, const Box& box) {
-  return static_cast<int>(PixelsOf(image, rgb, box).size());
-}
-
-std::set<uint32_t> ColoursIn(const fpdemo_test::Image& image, const Box& box) {
-  std::set<uint32_t> colours;
-  for (int y = box.y1; y <= box.y2; ++y)
-    for (int x = box.x1; x <= box.x2; ++x) colours.insert(image.Pixel(x, y));
-  return colours;
-}
-
 std::vector<ScreenPosition> ProjectedCorners(const earthmoon::Pose& pose) {
   const double a1 = Value(pose.a1), a2 = Value(pose.a2), a3 = Value(pose.a3);
   std::vector<ScreenPosition> corners;

@@ -9,17 +9,17 @@
 
 #include "earthmoon/pose.h"
 #include "support/png_reader.h"
+#include "support/screen_regions.h"
 
 namespace closing_test {
 
-using PixelSet = std::set<std::pair<int, int>>;
+using fpdemo_test::Box;
+using fpdemo_test::ColoursIn;
+using fpdemo_test::CountOf;
+using fpdemo_test::PixelSet;
+using fpdemo_test::PixelsOf;
 
-struct Box {
-  int x1, y1, x2, y2;
-  bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
-
-inline constexpr Box kScreen{0, 0, 639, 349};
+inline constexpr Box kScreen = fpdemo_test::kWholeScreen;
 
 // 0x00RRGGBB of colour 0-15 with the default EGA palette.
 uint32_t DefaultRgb(int colour);
@@ -28,10 +28,6 @@ uint32_t DefaultRgb(int colour);
 // baseline row (row 10 of each cell) at y.
 PixelSet KitTextPixels(const std::string& text, int x, int baseline);
 
-PixelSet PixelsOf(const fpdemo_test::Image& image, uint32_t rgb, const Box& box = kScreen);
-int CountOf(const fpdemo_test::Image& image, uint32_t rgb, const Box& box = kScreen);
-// Every colour that occurs within `box`.
-std::set<uint32_t> ColoursIn(const fpdemo_test::Image& image, const Box& box = kScreen);
 
 struct ScreenPosition {
   double x, y;

@@ -50,18 +50,6 @@ PixelSet TextPixels(const std::string& text, int x, int y) {
   return PixelsOf(screen, DefaultRgb(15), Box{0, 0, 639, 349});
 }
 
-PixelSet PixelsOf(const fpdemo_test::Image& image, uint32_t rgb, const Box& box) {
-  PixelSet pixels;
-  for (int y = box.y1; y <= box.y2; ++y)
-    for (int x = box.x1; x <= box.x2; ++x)
-      if (image.Pixel(x, y) == rgb) pixels.insert({x, y});
-  return pixels;
-}
-
-int CountOf(const fpdemo_test::Image& image, uint32_t rgb, const Box& box) {
-  return static_cast<int>(PixelsOf(image, rgb, box).size());
-}
-
 int DifferencesOutside(const fpdemo_test::Image& image, const fpdemo_test::Image& reference,
                        std::initializer_list<Box> boxes) {
   int differences = 0;
