@@ -168,6 +168,7 @@ std::vector<Argument> PowHardCases(Generator& g, int count) {
       // the edges of the fast path for doubles: |E| <= 1020, y a normal double, 2^n a normal double
       {0x1p1020L, 1.0039L}, {0x1.fffffffffffffp+1020L, -0.99L}, {0x1p1021L, 0.999L}, {0x1p-1020L, 1.0019L},
       {0x1.fffffffffffffp-1021L, 0.999L}, {3, 0x1p-1022L}, {3, -0x1p-1023L}, {0.75L, 0x1.fffffffffffffp+2L},
+      {1e300L, 0x1p-22L}, {1e-300L, -0x1p-22L}, {1e300L, 0x1.fffffffffffffp-23L}, {0x1p-1022L, 0x1p-22L},
       {0x1p1016L, 1.0079L}, {0x1p1016L, 1.0078125L}, {0x1p-1016L, 1.00586L}, {0x1p-1016L, 1.0059L},
       {0x1.fffffffffffffp+0L, 7.5L}, {0x1.6ap+0L, 7.99L}, {0x1.69fffffffffffp+0L, -7.99L}, {1, 7.99L},
       {1.0000000000000002L, 0x1.fffffffffffffp+2L}, {0x1.fffffffffffffp-1L, -0x1.fffffffffffffp+2L}};

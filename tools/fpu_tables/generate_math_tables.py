@@ -233,14 +233,18 @@ with mp.workprec(256):
         emit("    " + ", ".join(str(r) for r in scales[i:i + 12]) + ",")
     emit("};")
     logs = [-mp.log(mpf(r) / 2**12, 2) for r in scales]
-    emit("// -log2 r_t, and the same * 2^30 rounded.")
+    emit("// -log2 r_t.")
     emit(array("kDoubleLog2OfScale", logs))
-    emit(f"inline constexpr int32_t kDoubleLog2OfScaleFixed[256] = {{")
-    fixed = [int(mpmath.nint(v * 2**30)) for v in logs]
-    for i in range(0, 256, 8):
-        emit("    " + ", ".join(str(v) for v in fixed[i:i + 8]) + ",")
-    emit("};")
-    emit(f"inline constexpr int64_t kLog2EFixed = {int(mpmath.nint(2**30 / mp.log(2)))};  // log2(e) * 2^30")
+    # In fixed point for the power's estimate: log2 m' = -log2 r_t + log2(m' r_t)
+    # with log2(m' r_t) taken as (m' r_t - 1) log2(e).
+    emit("// r_t log2(e) 2^28 and (-log2 r_t - log2(e)) 2^20, rounded.")
+    slopes = [int(mpmath.nint(mpf(r) / 2**12 / mp.log(2) * 2**28)) for r in scales]
+    offsets = [int(mpmath.nint((v - 1 / mp.log(2)) * 2**20)) for v in logs]
+    for name, values in (("kDoubleLog2Slope", slopes), ("kDoubleLog2Offset", offsets)):
+        emit(f"inline constexpr int32_t {name}[256] = {{")
+        for i in range(0, 256, 8):
+            emit("    " + ", ".join(str(v) for v in values[i:i + 8]) + ",")
+        emit("};")
     umax *= 1 + mpf(2) ** -20
     double_log_c = fit(lambda u: mp.log(1 + u, 2) / u if u else 1 / mp.log(2), -umax, umax, 6, "double log2",
                        extended=2)

@@ -1,7 +1,7 @@
 #pragma once
 // The power function's fast path, for the arguments of nearly every call:
-// x a positive normal double, y a normal double with |y| < 8, and a result
-// between 2^-1022 and 2^1024.
+// x a positive normal double, y a double with 2^-22 <= |y| < 8, and a
+// result between 2^-1022 and 2^1024.
 //
 // log2 x = e + log2(1/r) + log2(1 + u) as in double_log2.h, y e exact. The
 // multiple k of 2^-10 nearest y log2 x is estimated in integers from the
@@ -23,24 +23,22 @@ namespace fpu::math {
 // x positive and y as FastPower needs them.
 inline bool FitsFastPower(emu::Ext80 x_bits, emu::Ext80 y_bits) {
   const unsigned x_offset = x_bits.sign_exponent - (kExponentBias - 1022u);  // the sign bit makes it large
-  const unsigned y_offset = (y_bits.sign_exponent & 0x7FFFu) - (kExponentBias - 1022u);
-  return x_offset <= 2045 && HasDoubleSignificand(x_bits) && y_offset <= 1024 && HasDoubleSignificand(y_bits);
+  const unsigned y_offset = (y_bits.sign_exponent & 0x7FFFu) - (kExponentBias - 22u);
+  return x_offset <= 2045 && HasDoubleSignificand(x_bits) && y_offset <= 24 && HasDoubleSignificand(y_bits);
 }
 
 namespace fast_power {
 
-// round(1024 y log2 x) to within 0.6, in fixed point: log2 x to 2^-30 with
-// log2(1 + u) taken as u log2(e), which errs by at most y u^2 = 2^-13.5.
+// round(1024 y log2 x) to within 0.62, in fixed point: log2 x to 2^-20
+// with log2(1 + u) taken as u log2(e), which errs by at most y u^2 = 2^-13.5.
 inline int32_t EstimateSteps(uint64_t x_significand, const DoubleLog2Reduction& reduced, emu::Ext80 y_bits) {
   const auto [t, halve, e] = reduced;
   const int64_t m = static_cast<int64_t>(x_significand >> (32 + halve));  // m' 2^31
-  const int64_t u = m * math_tables::kDoubleLog2Scale[t] - (int64_t{1} << 43);  // u 2^43
-  const int64_t log2_x = (int64_t{e} << 30) + math_tables::kDoubleLog2OfScaleFixed[t] +
-                         (((u >> 13) * math_tables::kLog2EFixed) >> 30);  // 2^30 log2 x, below 2^41
-  const __int128 product = static_cast<__int128>(log2_x) * static_cast<int64_t>(y_bits.significand >> 32);
-  // 1024 y log2 x = product 2^(y exponent - 51).
-  const int y_exponent = (y_bits.sign_exponent & 0x7FFF) - kExponentBias;
-  const int shift = 51 - y_exponent < 100 ? 51 - y_exponent : 100;
+  const int64_t log2_x = (int64_t{e} << 20) + math_tables::kDoubleLog2Offset[t] +
+                         ((m * math_tables::kDoubleLog2Slope[t]) >> 39);  // 2^20 log2 x, below 2^31
+  // 1024 y log2 x = log2_x (y significand >> 32) 2^(y exponent - 41).
+  const int64_t product = log2_x * static_cast<int64_t>(y_bits.significand >> 32);
+  const int shift = 41 - ((y_bits.sign_exponent & 0x7FFF) - kExponentBias);  // 39 to 63
   const int32_t steps = static_cast<int32_t>(((product >> (shift - 1)) + 1) >> 1);
   return (y_bits.sign_exponent & kSignBit) != 0 ? -steps : steps;
 }
