@@ -1,4 +1,4 @@
-#include "platform/fpu/emu/ext80_core.h"
+#include "platform/fpu/emu/finite_arith.h"
 
 namespace fpu::emu {
 namespace {
@@ -6,11 +6,7 @@ namespace {
 using namespace detail;
 
 inline Ext80 MulFinite(uint16_t sign, int32_t exp_a, uint64_t sig_a, int32_t exp_b, uint64_t sig_b) {
-  u128 product = static_cast<u128>(sig_a) * sig_b;  // in [2^126, 2^128)
-  const uint32_t shift = static_cast<uint32_t>(~product >> 127);
-  product <<= shift;
-  return RoundPack(sign, exp_a + exp_b - kBias + 1 - static_cast<int32_t>(shift),
-                   static_cast<uint64_t>(product >> 64), static_cast<uint64_t>(product));
+  return RoundPack(ProductOfFinite(sign, exp_a, sig_a, exp_b, sig_b));
 }
 
 Ext80 MulSpecial(Ext80 a, Ext80 b) {
