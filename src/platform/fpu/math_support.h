@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/fpu/emu/fused_term.h"
 #include "platform/fpu/policy.h"
 
 namespace fpu::math {
@@ -135,6 +136,36 @@ consteval Constants<P, N, Leading> ToConstants(const long double (&values)[N]) {
   return ToConstants<P, Leading>(std::to_array(values));
 }
 
+// Runs `sequence`, a generic callable that only adds, subtracts and
+// multiplies normal values: sequence(c, a...) with c giving the entries of
+// the table of normal constants `table` as c.template Get<I>(). Under
+// emulation, when every argument is normal, it runs as one fused sequence on
+// the emulator's fields (emu/fused_term.h) and is run again operation by
+// operation only if a result left the normal range; the bits are the same
+// either way.
+template <class P, class Table>
+struct FusedTable {
+  const Table& table;
+  template <size_t I>
+  emu::detail::Term Get() const {
+    return emu::detail::Term::Of(table.entries[I]);
+  }
+};
+
+template <class P, class Table, class Sequence, class... Arguments>
+[[gnu::always_inline]] inline R<P> Fused(const Table& table, Sequence sequence, Arguments... arguments) {
+  if constexpr (std::is_same_v<P, Emulated>) {
+    if ((emu::detail::IsNormal(arguments.Value()) && ...)) {
+      const emu::detail::Term t = sequence(FusedTable<P, Table>{table}, emu::detail::Term::Of(arguments.Value())...);
+      if (t.Valid()) {
+        if (t.status != 0) emu::ExceptionFlags() |= t.status;
+        return R<P>(t.Packed());
+      }
+    }
+  }
+  return sequence(table, arguments...);
+}
+
 // Estrin's scheme: sum of c[i] x^i, with independent partial sums.
 template <size_t Count>
 constexpr size_t EstrinSplit() {
@@ -143,25 +174,29 @@ constexpr size_t EstrinSplit() {
   return half;
 }
 
-template <class P, size_t First, size_t Count, class Table>
-[[gnu::always_inline]] inline R<P> EstrinRange(const Table& c, const R<P>* powers) {
+template <size_t First, size_t Count, class Table, class V>
+[[gnu::always_inline]] inline V EstrinRange(const Table& c, const V* powers) {
   if constexpr (Count == 1) {
     return c.template Get<First>();
   } else {
     constexpr size_t half = EstrinSplit<Count>();
     constexpr size_t level = std::countr_zero(half);
-    return EstrinRange<P, First, half>(c, powers) +
-           powers[level] * EstrinRange<P, First + half, Count - half>(c, powers);
+    return EstrinRange<First, half>(c, powers) + powers[level] * EstrinRange<First + half, Count - half>(c, powers);
   }
+}
+
+template <size_t N, class Table, class V>
+[[gnu::always_inline]] inline V Estrin(V x, const Table& c) {
+  static_assert(N >= 2 && N <= 8);
+  V powers[3] = {x, V(), V()};
+  if constexpr (N > 2) powers[1] = x * x;
+  if constexpr (N > 4) powers[2] = powers[1] * powers[1];
+  return EstrinRange<0, N>(c, powers);
 }
 
 template <class P, size_t N, size_t Leading>
 [[gnu::always_inline]] inline R<P> Polynomial(R<P> x, const Constants<P, N, Leading>& c) {
-  static_assert(N >= 2 && N <= 8);
-  R<P> powers[3] = {x, R<P>(), R<P>()};
-  if constexpr (N > 2) powers[1] = x * x;
-  if constexpr (N > 4) powers[2] = powers[1] * powers[1];
-  return EstrinRange<P, 0, N>(c, powers);
+  return Fused<P>(c, [](const auto& k, auto v) { return Estrin<N>(v, k); }, x);
 }
 
 // An unevaluated sum hi + lo with |lo| at most half an ulp of hi.

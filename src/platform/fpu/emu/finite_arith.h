@@ -1,8 +1,8 @@
 // The exact sum and product of finite nonzero extended values as fields,
 // normalized but not yet rounded: the emulator's Add, Sub and Mul round them
-// with RoundPack, and the math library's fused sequences (fpu/fused.h) with
-// RoundNormal, which keeps the inexact flag in a register. Only the emulator
-// and those sequences include it.
+// with RoundPack, and fused sequences (fused_term.h) with RoundNormal, which
+// keeps the inexact flag in a register. Only the emulator and those
+// sequences include it.
 #pragma once
 
 #include <cstdint>
@@ -66,11 +66,11 @@ inline Unrounded SumOfFinite(uint16_t sign_a, int32_t exp_a, uint64_t sig_a, uin
 }
 
 inline Unrounded ProductOfFinite(uint16_t sign, int32_t exp_a, uint64_t sig_a, int32_t exp_b, uint64_t sig_b) {
-  u128 product = static_cast<u128>(sig_a) * sig_b;  // in [2^126, 2^128)
-  const uint32_t shift = static_cast<uint32_t>(~product >> 127);
-  product <<= shift;
-  return {sign, exp_a + exp_b - kBias + 1 - static_cast<int32_t>(shift), static_cast<uint64_t>(product >> 64),
-          static_cast<uint64_t>(product)};
+  const u128 product = static_cast<u128>(sig_a) * sig_b;  // in [2^126, 2^128)
+  const uint64_t high = static_cast<uint64_t>(product >> 64), low = static_cast<uint64_t>(product);
+  const uint64_t shift = ~high >> 63;  // 1 to normalize
+  return {sign, exp_a + exp_b - kBias + 1 - static_cast<int32_t>(shift), high << shift | (low >> 63 & shift),
+          low << shift};
 }
 
 inline Ext80 RoundPack(const Unrounded& u) { return RoundPack(u.sign, u.exponent, u.high, u.low); }
@@ -78,19 +78,18 @@ inline Ext80 RoundPack(const Unrounded& u) { return RoundPack(u.sign, u.exponent
 // RoundPack's rounding when the result is normal: `normal` is false when it
 // is zero or leaves the normal range, where RoundPack's other paths apply.
 struct NormalRounding {
-  Ext80 value;
+  uint64_t significand;
+  int32_t exponent;
   bool inexact, normal;
 };
 
 inline NormalRounding RoundNormal(const Unrounded& u) {
-  uint64_t high = u.high;
-  const uint64_t low = u.low;
-  high += (low >> 63) & (((low << 1) != 0) | high);
-  const uint64_t wrapped = high == 0;  // rounded up to the next power of two
+  // Half an ulp less one, plus the last bit, carries out exactly when rounding up.
+  const uint64_t up = static_cast<uint64_t>((static_cast<u128>(u.low) + (~uint64_t{0} >> 1) + (u.high & 1)) >> 64);
+  const u128 rounded = static_cast<u128>(u.high) + up;
+  const uint64_t wrapped = static_cast<uint64_t>(rounded >> 64);  // up to the next power of two
   const int32_t exponent = u.exponent + static_cast<int32_t>(wrapped);
-  high |= wrapped << 63;
-  return {{high, static_cast<uint16_t>(u.sign | exponent)},
-          low != 0,
+  return {static_cast<uint64_t>(rounded) | wrapped << 63, exponent, u.low != 0,
           static_cast<uint32_t>(exponent - 1) < kMaxExponent - 1u && u.high != 0};
 }
 
