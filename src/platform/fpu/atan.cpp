@@ -25,8 +25,13 @@ constexpr int kLastCentreExponent = 5;
 // or near t.
 template <class P>
 [[gnu::always_inline]] inline R<P> AtanKernel(R<P> start, R<P> t) {
-  const R<P> z = t * t;
-  return start + (t * z) * math::Polynomial(z, kAtanCoefficients<P>);
+  return math::Fused<P>(
+      kAtanCoefficients<P>,
+      [](const auto& k, auto start, auto t) {
+        const auto z = t * t;
+        return start + (t * z) * math::Estrin<4>(z, k);
+      },
+      start, t);
 }
 
 }  // namespace

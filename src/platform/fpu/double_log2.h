@@ -53,12 +53,17 @@ inline constexpr auto kCoefficients = ToConstants<P, 2>(math_tables::kDoubleLog2
 
 }  // namespace double_log2
 
-// u = m' r - 1, exact.
+// m' and r, whose product less 1 is u, exact.
 template <class P>
-[[gnu::always_inline]] inline R<P> DoubleLog2Remainder(emu::Ext80 bits, const DoubleLog2Reduction& reduced) {
-  const R<P> m = ExactDouble<P>(
-      emu::Ext80{bits.significand, static_cast<uint16_t>(kExponentBias - reduced.halve)});
-  return m * double_log2::kScales<P>.Double(reduced.t) - Lit<P>(1.0);
+struct DoubleLog2Factors {
+  R<P> m, r;
+};
+
+template <class P>
+[[gnu::always_inline]] inline DoubleLog2Factors<P> DoubleLog2FactorsOf(emu::Ext80 bits,
+                                                                       const DoubleLog2Reduction& reduced) {
+  return {ExactDouble<P>(emu::Ext80{bits.significand, static_cast<uint16_t>(kExponentBias - reduced.halve)}),
+          double_log2::kScales<P>.Double(reduced.t)};
 }
 
 // log2(1/r), exact to 64 bits.
@@ -70,8 +75,14 @@ R<P> DoubleLog2OfScale(const DoubleLog2Reduction& reduced) {
 template <class P>
 [[gnu::always_inline]] inline R<P> DoubleLog2(emu::Ext80 bits) {
   const DoubleLog2Reduction reduced = ReduceDoubleLog2(bits);
-  const R<P> u = DoubleLog2Remainder<P>(bits, reduced);
-  return R<P>(reduced.e) + (DoubleLog2OfScale<P>(reduced) + u * Polynomial(u, double_log2::kCoefficients<P>));
+  const DoubleLog2Factors<P> f = DoubleLog2FactorsOf<P>(bits, reduced);
+  return R<P>(reduced.e) + Fused<P>(
+                               double_log2::kCoefficients<P>,
+                               [](const auto& q, auto m, auto r, auto one, auto log_of_scale) {
+                                 const auto u = m * r - one;
+                                 return log_of_scale + u * Estrin<7>(u, q);
+                               },
+                               f.m, f.r, Lit<P>(1.0), DoubleLog2OfScale<P>(reduced));
 }
 
 }  // namespace fpu::math

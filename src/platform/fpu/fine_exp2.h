@@ -30,11 +30,15 @@ template <class P>
   const R<P> s = (kCoarse<P>.Extended(static_cast<size_t>(steps >> 5) & 31) *
                   kFine<P>.Extended(static_cast<size_t>(steps) & 31)) *
                  PowerOfTwo<P>(steps >> 10);
-  const auto& c = kCoefficients<P>;
-  const R<P> g2 = g * g, sg = s * g;
-  const R<P> sg3 = sg * g2;
-  return s + (sg * (c.template Get<0>() + c.template Get<1>() * g) +
-              sg3 * (c.template Get<2>() + c.template Get<3>() * g));
+  return Fused<P>(
+      kCoefficients<P>,
+      [](const auto& c, auto s, auto g) {
+        const auto g2 = g * g, sg = s * g;
+        const auto sg3 = sg * g2;
+        return s + (sg * (c.template Get<0>() + c.template Get<1>() * g) +
+                    sg3 * (c.template Get<2>() + c.template Get<3>() * g));
+      },
+      s, g);
 }
 
 // round(1024 x) for x with a double's significand and |x| < 1024.

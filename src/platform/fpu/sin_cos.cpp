@@ -95,9 +95,14 @@ inline constexpr auto kHalfTurnSigns = math::ToConstants<P, 0>(kHalfTurnSignValu
 template <class P>
 [[gnu::always_inline]] inline R<P> SinOfTurn(Turn<P> turn, unsigned offset) {
   const unsigned quadrant = (turn.quadrant + offset) & 3, odd = quadrant & 1;
-  const R<P> z = turn.near * turn.near;
   const R<P> w = Select(odd != 0, Lit<P>(1.0L), turn.r) * kHalfTurnSigns<P>.Double(quadrant >> 1);
-  return w + (w * z) * math::Polynomial(z, kKernelCoefficients<P>[odd]);
+  return math::Fused<P>(
+      kKernelCoefficients<P>[odd],
+      [](const auto& k, auto w, auto near) {
+        const auto z = near * near;
+        return w + (w * z) * math::Estrin<8>(z, k);
+      },
+      w, turn.near);
 }
 
 // sin(x + offset pi/2).
