@@ -3,8 +3,9 @@
 // such as every double: x = 2^e m' with m' = m or m/2 so that
 // |log2 m'| <= 1/2, and m' = (1 + u) / r for a tabulated 11-bit r near 1/m'
 // (1 itself next to 1): u = m' r - 1 is exact, a product of 53 and 11 bits
-// less 1, and |u| <= 2^-8. Then log2 x = e + (log2(1/r) + u Q(u)), within
-// 2^-63 relative: the table's r = 1 next to 1 leaves no cancellation.
+// less 1, and |u| <= 2^-8, taken in integers. Then log2 x = e + (log2(1/r)
+// + u Q(u)), within 2^-63 relative: the table's r = 1 next to 1 leaves no
+// cancellation.
 #include <array>
 #include <cstdint>
 
@@ -36,35 +37,37 @@ inline DoubleLog2Reduction ReduceDoubleLog2(emu::Ext80 bits) {
   return {t, halve, (bits.sign_exponent & 0x7FFF) - kExponentBias + static_cast<int32_t>(halve)};
 }
 
-namespace double_log2 {
-
-consteval std::array<long double, 256> Scales() {
-  std::array<long double, 256> scales{};
-  for (size_t t = 0; t < 256; ++t) scales[t] = math_tables::kDoubleLog2Scale[t] * 0x1p-12L;
-  return scales;
+// u 2^65 as an integer: with m = significand 2^-63 and R = r 2^12, the
+// product (m 2^52) R is 2^(64 + halve) (1 + u), so modulo 2^64 it is
+// 2^(64 + halve) u, below 2^57 in magnitude.
+inline int64_t ScaledRemainder(emu::Ext80 bits, const DoubleLog2Reduction& reduced) {
+  const uint64_t product = (bits.significand >> 11) * math_tables::kDoubleLog2Scale[reduced.t];
+  return static_cast<int64_t>(product << (1 - reduced.halve));
 }
 
-template <class P>
-inline constexpr auto kScales = ToConstants<P, 0>(Scales());
+namespace double_log2 {
+
+// Q's coefficients times 2^(-65 (i + shift)), for polynomials in u 2^65:
+// every product and sum is the unscaled one times a power of two, so it
+// rounds the same.
+consteval std::array<long double, 7> Scaled(int shift) {
+  std::array<long double, 7> scaled{};
+  for (int i = 0; i < 7; ++i) {
+    long double c = math_tables::kDoubleLog2Coefficients[i];
+    for (int k = 0; k < 65 * (i + shift); ++k) c *= 0.5L;
+    scaled[static_cast<size_t>(i)] = c;
+  }
+  return scaled;
+}
+
 template <class P>
 inline constexpr auto kLog2OfScale = ToConstants<P, 256>(math_tables::kDoubleLog2OfScale);
 template <class P>
-inline constexpr auto kCoefficients = ToConstants<P, 2>(math_tables::kDoubleLog2Coefficients);
+inline constexpr auto kScaledCoefficients = ToConstants<P, 2>(Scaled(0));
+template <class P>
+inline constexpr auto kScaledProductCoefficients = ToConstants<P, 2>(Scaled(1));
 
 }  // namespace double_log2
-
-// m' and r, whose product less 1 is u, exact.
-template <class P>
-struct DoubleLog2Factors {
-  R<P> m, r;
-};
-
-template <class P>
-[[gnu::always_inline]] inline DoubleLog2Factors<P> DoubleLog2FactorsOf(emu::Ext80 bits,
-                                                                       const DoubleLog2Reduction& reduced) {
-  return {ExactDouble<P>(emu::Ext80{bits.significand, static_cast<uint16_t>(kExponentBias - reduced.halve)}),
-          double_log2::kScales<P>.Double(reduced.t)};
-}
 
 // log2(1/r), exact to 64 bits.
 template <class P>
@@ -72,17 +75,16 @@ R<P> DoubleLog2OfScale(const DoubleLog2Reduction& reduced) {
   return double_log2::kLog2OfScale<P>.Extended(reduced.t);
 }
 
+// log2 x = e + (log2(1/r) + u Q(u)) with u Q(u) = (u 2^65) Q'(u 2^65).
 template <class P>
 [[gnu::always_inline]] inline R<P> DoubleLog2(emu::Ext80 bits) {
   const DoubleLog2Reduction reduced = ReduceDoubleLog2(bits);
-  const DoubleLog2Factors<P> f = DoubleLog2FactorsOf<P>(bits, reduced);
   return R<P>(reduced.e) + Fused<P>(
-                               double_log2::kCoefficients<P>,
-                               [](const auto& q, auto m, auto r, auto one, auto log_of_scale) {
-                                 const auto u = m * r - one;
+                               double_log2::kScaledProductCoefficients<P>,
+                               [](const auto& q, auto log_of_scale, auto u) {
                                  return log_of_scale + u * Estrin<7>(u, q);
                                },
-                               f.m, f.r, Lit<P>(1.0), DoubleLog2OfScale<P>(reduced));
+                               DoubleLog2OfScale<P>(reduced), R<P>(ScaledRemainder(bits, reduced)));
 }
 
 }  // namespace fpu::math

@@ -62,12 +62,11 @@ template <class P>
   const int32_t steps = reduced.steps;
   const R<P> y = ExactDouble<P>(y_bits);
 
-  // y log2(1 + u) = y u (q0 + q1 u) + y u^3 (q2 + q3 u) + y u^5 (q4 + q5 u + q6 u^2).
-  const DoubleLog2Factors<P> f = DoubleLog2FactorsOf<P>(x_bits, reduced.x);
+  // y log2(1 + u) = y u Q(u) = y' u' Q'(u') with u' = u 2^65, y' = y 2^-65:
+  // y' u' (q0 + q1 u') + y' u'^3 (q2 + q3 u') + y' u'^5 (q4 + q5 u' + q6 u'^2).
   const R<P> y_log = Fused<P>(
-      double_log2::kCoefficients<P>,
-      [](const auto& q, auto y, auto m, auto r, auto one) {
-        const auto u = m * r - one;
+      double_log2::kScaledCoefficients<P>,
+      [](const auto& q, auto y, auto u) {
         const auto u2 = u * u, yu = y * u;
         const auto yu3 = yu * u2;
         const auto yu5 = yu3 * u2;
@@ -75,7 +74,8 @@ template <class P>
                 yu3 * (q.template Get<2>() + q.template Get<3>() * u)) +
                yu5 * ((q.template Get<4>() + q.template Get<5>() * u) + q.template Get<6>() * u2);
       },
-      y, f.m, f.r, Lit<P>(1.0));
+      ExactDouble<P>(emu::Ext80{y_bits.significand, static_cast<uint16_t>(y_bits.sign_exponent - 65)}),
+      R<P>(ScaledRemainder(x_bits, reduced.x)));
   const R<P> near = y * R<P>(reduced.x.e) - R<P>(steps) * Lit<P>(0x1p-10L);
   const R<P> g = (near + y * DoubleLog2OfScale<P>(reduced.x)) + y_log;
 
