@@ -147,7 +147,8 @@ std::vector<Argument> Exp2HardCases(Function f) {
   // Doubles at the edges of the fast path: the result's binade at the ends of
   // the double range, and halfway between multiples of 2^-10.
   for (double v : {1023.9999999999999, 1023.5, -1022.0, -1021.9995, -1022.0000000001, 1024.0, 0x1p-11, -0x1p-11,
-                   0x1.0000000000001p-11, 0x1.fffffffffffffp-12, 0x1p-60, -0x1p-1074})
+                   0x1.0000000000001p-11, 0x1.fffffffffffffp-12, 0x1p-60, -0x1p-1074, 0x1p-10, -0x1p-10,
+                   0x1.fffffffffffffp-11, -0x1.fffffffffffffp-11, 3.0, -5.0, 1023.9990234375, 0x1.ffffffffffffep+9})
     arguments.push_back({v * scale, 0});
   for (int j = -9; j <= 9; j += 3) {
     const double tie = (2 * j + 1) / 2048.0;

@@ -184,10 +184,14 @@ Real<P> Log(Real<P> x) {
 template <class P>
 Real<P> Exp2(Real<P> x) {
   const emu::Ext80 bits = x.Bits();
-  // x = steps/1024 + g exactly, |g| <= 2^-11.
-  if (math::HasDoubleSignificand(bits) && (bits.sign_exponent & 0x7FFF) < math::kExponentBias + 10) {
-    const int32_t steps = math::StepsOf(bits);
-    if (math::StepsInRange(steps)) return math::Exp2OfSteps(steps, x - R<P>(steps) * Lit<P>(0x1p-10L));
+  const int biased = bits.sign_exponent & 0x7FFF;
+  if (math::HasDoubleSignificand(bits) && biased < math::kExponentBias + 10) {
+    if (biased < math::kExponentBias - 10) {
+      const int32_t steps = math::StepsOfSmall(bits);
+      return math::Exp2OfSteps(steps, x - R<P>(steps) * Lit<P>(0x1p-10L));
+    }
+    const math::Steps split = math::SplitSteps(bits);
+    if (math::StepsInRange(split.steps)) return math::Exp2OfScaledSteps(split.steps, R<P>(split.scaled_remainder));
   }
   if (IsNaN(x)) return x + x;
   return Exp2Pair(x, R<P>());
