@@ -206,13 +206,13 @@ Real<P> Exp(Real<P> x) {
   return Exp2Pair(w.hi, w.lo);
 }
 
+namespace {
+
+// Pow off its fast path, out of line so that the fast path keeps few
+// registers to save.
 template <class P>
-Real<P> Pow(Real<P> x, Real<P> y) {
-  const emu::Ext80 x_bits = x.Bits(), y_bits = y.Bits();
-  if (math::FitsFastPower(x_bits, y_bits)) {
-    const math::PowerSteps reduced = math::ReduceFastPower(x_bits, y_bits);
-    if (math::StepsInRange(reduced.steps)) return math::FastPower<P>(reduced, x_bits, y_bits);
-  }
+[[gnu::noinline]] R<P> PowOffFastPath(emu::Ext80 x_bits, emu::Ext80 y_bits) {
+  const R<P> x = R<P>::FromBits(x_bits), y = R<P>::FromBits(y_bits);
   if (FitsModeratePower(x_bits, y_bits)) return ModeratePower(x_bits, y);
   const R<P> zero, one = Lit<P>(1.0L);
   if (y == zero || x == one) return one;
@@ -240,6 +240,18 @@ Real<P> Pow(Real<P> x, Real<P> y) {
     result = Exp2Pair(y * (l.hi + l.lo), zero);
   }
   return negative_result ? -result : result;
+}
+
+}  // namespace
+
+template <class P>
+Real<P> Pow(Real<P> x, Real<P> y) {
+  const emu::Ext80 x_bits = x.Bits(), y_bits = y.Bits();
+  if (math::FitsFastPower(x_bits, y_bits)) {
+    const math::PowerSteps reduced = math::ReduceFastPower(x_bits, y_bits);
+    if (math::StepsInRange(reduced.steps)) return math::FastPower<P>(reduced, x_bits, y_bits);
+  }
+  return PowOffFastPath<P>(x_bits, y_bits);
 }
 
 template Real<FPU_POLICY> Log2<FPU_POLICY>(Real<FPU_POLICY>);
