@@ -31,8 +31,8 @@ inline bool IsNormal(Ext80 a) {
   return ExponentOf(a) - 1u < kMaxExponent - 1u && (a.significand >> 63) != 0;
 }
 inline bool BothNormal(Ext80 a, Ext80 b) {
-  return (ExponentOf(a) - 1u < kMaxExponent - 1u) & (ExponentOf(b) - 1u < kMaxExponent - 1u) &
-         ((a.significand & b.significand) >> 63);
+  return static_cast<unsigned>(ExponentOf(a) - 1u < kMaxExponent - 1u) &
+         static_cast<unsigned>(ExponentOf(b) - 1u < kMaxExponent - 1u) & ((a.significand & b.significand) >> 63);
 }
 
 enum class Kind : uint8_t {
