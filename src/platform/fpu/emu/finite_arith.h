@@ -84,13 +84,13 @@ struct NormalRounding {
 };
 
 inline NormalRounding RoundNormal(const Unrounded& u) {
-  // Half an ulp less one, plus the last bit, carries out exactly when rounding up.
-  const uint64_t up = static_cast<uint64_t>((static_cast<u128>(u.low) + (~uint64_t{0} >> 1) + (u.high & 1)) >> 64);
-  const u128 rounded = static_cast<u128>(u.high) + up;
-  const uint64_t wrapped = static_cast<uint64_t>(rounded >> 64);  // up to the next power of two
+  const uint64_t up = (u.low >> 63) & (((u.low << 1) != 0) | u.high);
+  const uint64_t high = u.high + up;
+  const uint64_t wrapped = high < up;  // rounded up to the next power of two
   const int32_t exponent = u.exponent + static_cast<int32_t>(wrapped);
-  return {static_cast<uint64_t>(rounded) | wrapped << 63, exponent, u.low != 0,
-          static_cast<uint32_t>(exponent - 1) < kMaxExponent - 1u && u.high != 0};
+  // A tiny value rounded up to the smallest normal counts as normal, as it does
+  // for the x87; an exact zero sum keeps exponent 0.
+  return {high | wrapped << 63, exponent, u.low != 0, static_cast<uint32_t>(exponent - 1) < kMaxExponent - 1u};
 }
 
 }  // namespace fpu::emu::detail
