@@ -40,7 +40,7 @@ constexpr int kLargestField = 4096;
 
 enum class Length { kNone, kChar, kShort, kLong, kLongLong, kIntMax, kSize, kPtrDiff };
 
-struct Spec {
+struct Conversion {
   bool left = false, plus = false, space = false, alternate = false, zero = false;
   int width = 0;
   int precision = -1;  // none
@@ -104,42 +104,42 @@ void Pad(TextSink& sink, size_t length, int width, char c) {
   if (static_cast<size_t>(width) > length) sink.Fill(static_cast<size_t>(width) - length, c);
 }
 
-void PutJustified(TextSink& sink, const Spec& spec, std::string_view text) {
-  if (!spec.left) Pad(sink, text.size(), spec.width, ' ');
+void PutJustified(TextSink& sink, const Conversion& directive, std::string_view text) {
+  if (!directive.left) Pad(sink, text.size(), directive.width, ' ');
   sink.Append(text.data(), text.size());
-  if (spec.left) Pad(sink, text.size(), spec.width, ' ');
+  if (directive.left) Pad(sink, text.size(), directive.width, ' ');
 }
 
 // An integer conversion of a value's magnitude and sign.
-void PutInteger(TextSink& sink, const Spec& spec, uint64_t magnitude, bool negative) {
+void PutInteger(TextSink& sink, const Conversion& directive, uint64_t magnitude, bool negative) {
   char buffer[24];
-  const std::string_view digits = Digits(magnitude, spec.conversion, buffer);
-  const size_t precision = spec.precision < 0 ? 1 : static_cast<size_t>(spec.precision);
+  const std::string_view digits = Digits(magnitude, directive.conversion, buffer);
+  const size_t precision = directive.precision < 0 ? 1 : static_cast<size_t>(directive.precision);
   size_t zeros = precision > digits.size() ? precision - digits.size() : 0;
   // '#' makes an octal number start with 0.
-  if (spec.conversion == 'o' && spec.alternate && zeros == 0) zeros = 1;
+  if (directive.conversion == 'o' && directive.alternate && zeros == 0) zeros = 1;
 
   char prefix[2];
   size_t prefix_length = 0;
-  if (spec.conversion == 'd' || spec.conversion == 'i') {
+  if (directive.conversion == 'd' || directive.conversion == 'i') {
     if (negative) prefix[prefix_length++] = '-';
-    else if (spec.plus) prefix[prefix_length++] = '+';
-    else if (spec.space) prefix[prefix_length++] = ' ';
-  } else if ((spec.conversion == 'x' || spec.conversion == 'X') && spec.alternate && magnitude != 0) {
+    else if (directive.plus) prefix[prefix_length++] = '+';
+    else if (directive.space) prefix[prefix_length++] = ' ';
+  } else if ((directive.conversion == 'x' || directive.conversion == 'X') && directive.alternate && magnitude != 0) {
     prefix[prefix_length++] = '0';
-    prefix[prefix_length++] = spec.conversion;
+    prefix[prefix_length++] = directive.conversion;
   }
 
   const size_t length = prefix_length + zeros + digits.size();
-  if (spec.zero && !spec.left && spec.precision < 0 && static_cast<size_t>(spec.width) > length) {
-    zeros += static_cast<size_t>(spec.width) - length;
-  } else if (!spec.left) {
-    Pad(sink, length, spec.width, ' ');
+  if (directive.zero && !directive.left && directive.precision < 0 && static_cast<size_t>(directive.width) > length) {
+    zeros += static_cast<size_t>(directive.width) - length;
+  } else if (!directive.left) {
+    Pad(sink, length, directive.width, ' ');
   }
   sink.Append(prefix, prefix_length);
   sink.Fill(zeros, '0');
   sink.Append(digits.data(), digits.size());
-  if (spec.left) Pad(sink, length, spec.width, ' ');
+  if (directive.left) Pad(sink, length, directive.width, ' ');
 }
 
 int64_t SignedArgument(Length length, va_list* arguments) {
@@ -183,24 +183,24 @@ bool FormatEach(const char* format, va_list* arguments, TextSink& sink) {
       sink.Append(p++, 1);
       continue;
     }
-    Spec spec;
+    Conversion directive;
     for (;; ++p) {
-      if (*p == '-') spec.left = true;
-      else if (*p == '+') spec.plus = true;
-      else if (*p == ' ') spec.space = true;
-      else if (*p == '#') spec.alternate = true;
-      else if (*p == '0') spec.zero = true;
+      if (*p == '-') directive.left = true;
+      else if (*p == '+') directive.plus = true;
+      else if (*p == ' ') directive.space = true;
+      else if (*p == '#') directive.alternate = true;
+      else if (*p == '0') directive.zero = true;
       else break;
     }
     if (*p == '*') {
       ++p;
       const int width = va_arg(*arguments, int);
       if (width < -kLargestField || width > kLargestField) return false;
-      if (width < 0) spec.left = true;
-      spec.width = width < 0 ? -width : width;
+      if (width < 0) directive.left = true;
+      directive.width = width < 0 ? -width : width;
     } else {
-      spec.width = ReadNumber(p);
-      if (spec.width < 0 || *p == '$') return false;
+      directive.width = ReadNumber(p);
+      if (directive.width < 0 || *p == '$') return false;
     }
     if (*p == '.') {
       ++p;
@@ -208,40 +208,40 @@ bool FormatEach(const char* format, va_list* arguments, TextSink& sink) {
         ++p;
         const int precision = va_arg(*arguments, int);
         if (precision > kLargestField) return false;
-        spec.precision = precision < 0 ? -1 : precision;
+        directive.precision = precision < 0 ? -1 : precision;
       } else {
-        spec.precision = ReadNumber(p);
-        if (spec.precision < 0) return false;
+        directive.precision = ReadNumber(p);
+        if (directive.precision < 0) return false;
       }
     }
-    spec.length = ReadLength(p);
-    spec.conversion = *p;
-    if (!spec.conversion) return false;
+    directive.length = ReadLength(p);
+    directive.conversion = *p;
+    if (!directive.conversion) return false;
     ++p;
-    switch (spec.conversion) {
+    switch (directive.conversion) {
       case 'd':
       case 'i': {
-        const int64_t value = SignedArgument(spec.length, arguments);
+        const int64_t value = SignedArgument(directive.length, arguments);
         const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-        PutInteger(sink, spec, magnitude, value < 0);
+        PutInteger(sink, directive, magnitude, value < 0);
         break;
       }
       case 'u':
       case 'o':
       case 'x':
-      case 'X': PutInteger(sink, spec, UnsignedArgument(spec.length, arguments), false); break;
+      case 'X': PutInteger(sink, directive, UnsignedArgument(directive.length, arguments), false); break;
       case 'c': {
-        if (spec.plus || spec.space || spec.alternate || spec.zero || spec.length != Length::kNone) return false;
+        if (directive.plus || directive.space || directive.alternate || directive.zero || directive.length != Length::kNone) return false;
         const char c = static_cast<char>(va_arg(*arguments, int));
-        PutJustified(sink, spec, std::string_view(&c, 1));
+        PutJustified(sink, directive, std::string_view(&c, 1));
         break;
       }
       case 's': {
-        if (spec.plus || spec.space || spec.alternate || spec.zero || spec.length != Length::kNone) return false;
+        if (directive.plus || directive.space || directive.alternate || directive.zero || directive.length != Length::kNone) return false;
         const char* text = va_arg(*arguments, const char*);
         if (!text) return false;
-        const size_t length = spec.precision < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(spec.precision));
-        PutJustified(sink, spec, std::string_view(text, length));
+        const size_t length = directive.precision < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(directive.precision));
+        PutJustified(sink, directive, std::string_view(text, length));
         break;
       }
       default: return false;
