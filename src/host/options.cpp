@@ -53,13 +53,26 @@ bool ReadText(ArgumentReader& args, std::string_view option, std::string& out, s
   out = *text;
   return true;
 }
+bool ReadMachineModel(ArgumentReader& args, HostOptions& options, std::string& error) {
+  const std::optional<std::string_view> name = args.Value();
+  const std::optional<pc::MachineModel> model = name ? pc::MachineModelNamed(*name) : std::nullopt;
+  if (!model) {
+    error = "--machine needs one of xt, at, 386, today";
+    return false;
+  }
+  options.machine.model = *model;
+  options.machine_model_given = true;
+  return true;
+}
+
 bool CheckBenchOptions(const HostOptions& options, std::string& error) {
   if (!options.bench && (options.bench_json || options.bench_repeat != HostOptions{}.bench_repeat)) {
     error = "--json and --bench-repeat go with --bench";
   } else if (options.bench && options.bench_repeat == 0) {
     error = "--bench-repeat needs at least 1";
-  } else if (options.bench && options.machine.frozen_clock) {
-    error = "--bench measures real time: --frozen-clock cannot go with it";
+  } else if (options.bench && options.machine.frozen_clock &&
+             !(options.machine_model_given && pc::IsPeriodMachine(options.machine.model))) {
+    error = "--bench on today's computer measures real time: --frozen-clock cannot go with it";
   } else {
     return true;
   }
@@ -80,6 +93,7 @@ bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& erro
     else if (option == "--bench") options.bench = true;
     else if (option == "--json") options.bench_json = true;
     else if (option == "--bench-repeat") ok = ReadNumber(args, option, options.bench_repeat, error);
+    else if (option == "--machine") ok = ReadMachineModel(args, options, error);
     else if (option == "--data") ok = ReadText(args, option, options.data_dir, error);
     else if (option == "--keys") ok = ReadText(args, option, options.keys, error);
     else if (option == "--snap-dir") ok = ReadText(args, option, options.snap_dir, error);

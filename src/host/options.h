@@ -25,6 +25,7 @@ struct HostOptions {
   bool bench = false;           // time the demonstrations in both modes and print a table
   bool bench_json = false;      // the table as JSON
   unsigned bench_repeat = 3;    // runs per mode; the best counts
+  bool machine_model_given = false;  // --machine; --bench measures today's computer without it
   pc::MachineSettings machine;
 };
 

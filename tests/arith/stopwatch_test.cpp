@@ -53,6 +53,7 @@ TEST(Stopwatch, ElapsedTimeWithBorrows) {
 TEST(Stopwatch, ReadsTheVirtualPcClock) {
   pc::MachineSettings settings;
   settings.frozen_clock = true;
+  settings.model = pc::MachineModel::kToday;
   pc::ResetMachine(settings, nullptr);
   pc::TheMachine().clock.SetTimeOfDay({10, 59, 59, 95});
   StartStopwatch();

@@ -15,6 +15,7 @@ TEST(BenchReportTest, JsonReadsBackWithEscapedTextsAndNullsWithoutCoprocessorTim
                                  "Release",
                                  2,
                                  true,
+                                 pc::MachineModel::kToday,
                                  {{"With both", 1'234'567, 617'284}, {"Emulation only", 5, std::nullopt}}};
   const std::optional<JsonValue> json = bench_mode_test::ParseJson(host::BenchJson(report));
   ASSERT_TRUE(json) << host::BenchJson(report);
@@ -31,7 +32,7 @@ TEST(BenchReportTest, JsonReadsBackWithEscapedTextsAndNullsWithoutCoprocessorTim
 }
 
 TEST(BenchReportTest, TableWithoutACoprocessorShowsDashesAndSaysWhy) {
-  const host::BenchReport report{"Model", "Debug", 1, false, {{"Fern", 2'500'000, std::nullopt}}};
+  const host::BenchReport report{"Model", "Debug", 1, false, pc::MachineModel::kToday, {{"Fern", 2'500'000, std::nullopt}}};
   EXPECT_EQ(host::BenchTable(report),
             "CPU: Model; build: Debug; best of 1 run per mode\n"
             "Demonstration    Emulation ms  Coprocessor ms     Ratio\n"

@@ -60,6 +60,7 @@ class RunClosingTest : public ::testing::Test {
     pc::MachineSettings settings;
     settings.coprocessor = coprocessor;
     settings.frozen_clock = true;
+    settings.model = pc::MachineModel::kToday;
     bench_support::StartProgramMachine(settings, host_);
     char font[] = "EGA8X14";
     gkit::LoadFont(0, font);

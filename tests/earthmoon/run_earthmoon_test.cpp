@@ -59,6 +59,7 @@ TEST_P(RunEarthMoonExits, LeavesInTextModeWithEveryBufferReleased) {
   pc::MachineSettings settings;
   settings.coprocessor = c.coprocessor;
   settings.frozen_clock = true;
+  settings.model = pc::MachineModel::kToday;
   settings.heap_limit = c.heap_limit;
   pc::ResetMachine(settings, &host);
   runtime::StartRuntime();

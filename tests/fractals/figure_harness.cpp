@@ -59,6 +59,7 @@ void FigureHarness::StartMachine(bool coprocessor) {
   pc::MachineSettings settings;
   settings.coprocessor = coprocessor;
   settings.frozen_clock = true;
+  settings.model = pc::MachineModel::kToday;
   g_host = ScriptedHost{};
   bench_support::StartProgramMachine(settings, g_host);
   fractals::PenWidth = 1;

@@ -23,6 +23,7 @@ class HeadlessHostTest : public testing::Test {
     host_ = std::make_unique<HeadlessHost>(std::move(tokens), SnapshotWriter(snaps_.path(), false));
     pc::MachineSettings settings;
     settings.frozen_clock = true;
+    settings.model = pc::MachineModel::kToday;
     pc::ResetMachine(settings, host_.get());
   }
 

@@ -21,6 +21,7 @@ std::vector<std::string> Arguments(const RunOptions& options, const std::filesys
                                 "--timeout", std::to_string(options.timeout_seconds)};
   if (!options.data_dir.empty()) args.insert(args.end(), {"--data", options.data_dir.string()});
   if (options.dump_attributes) args.push_back("--dump-attributes");
+  if (!options.machine.empty()) args.insert(args.end(), {"--machine", options.machine});
   if (options.frozen_clock) args.push_back("--frozen-clock");
   args.insert(args.end(), options.arguments.begin(), options.arguments.end());
   return args;

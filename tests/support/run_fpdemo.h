@@ -31,6 +31,9 @@ struct RunOptions {
   // environment is left out).
   std::vector<std::string> environment{};
   bool dump_attributes = true;
+  // Screens are compared on today's computer with a frozen clock, where every
+  // time shows zero; the period machines' times have tests of their own.
+  std::string machine = "today";  // empty: fpdemo's default
   bool frozen_clock = true;
   unsigned timeout_seconds = 60;
 };

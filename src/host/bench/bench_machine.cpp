@@ -37,10 +37,11 @@ void StartProgramMachine(const pc::MachineSettings& settings, pc::HostHooks& hos
   frame::GraphicsMaxY = 349;
 }
 
-void StartBenchMachine(bool coprocessor) {
+void StartBenchMachine(bool coprocessor, pc::MachineModel model) {
   UseEmulation();  // puts back the sites of an earlier run
   pc::MachineSettings settings;
   settings.coprocessor = coprocessor;
+  settings.model = model;
   StartProgramMachine(settings, g_host);
   frame::MainWindow = textwin::CreateWindow(25, 80, 1, true);  // starts the kit, which measures the screen
   frame::ScreenRows = static_cast<uint8_t>(textwin::ScreenRows());

@@ -17,7 +17,7 @@ namespace bench_support {
 void StartProgramMachine(const pc::MachineSettings& settings, pc::HostHooks& host);
 
 // With `coprocessor`, a PC with one, in coprocessor mode; otherwise a PC
-// without one, in emulation.
-void StartBenchMachine(bool coprocessor);
+// without one, in emulation; running at the speed of `model`.
+void StartBenchMachine(bool coprocessor, pc::MachineModel model = pc::MachineModel::kToday);
 
 }  // namespace bench_support

@@ -46,10 +46,10 @@ struct BenchFailure {
   std::string message;
 };
 
-int64_t TimeOnce(const Demonstration& demonstration, Arithmetic arithmetic, bool coprocessor) {
+int64_t TimeOnce(const Demonstration& demonstration, Arithmetic arithmetic, bool coprocessor, pc::MachineModel model) {
   int64_t nanoseconds = 0;
   try {
-    nanoseconds = TimeDemonstration(demonstration, arithmetic, coprocessor);
+    nanoseconds = TimeDemonstration(demonstration, arithmetic, coprocessor, model);
   } catch (const pc::ProgramExit& exit) {
     throw BenchFailure{std::string(demonstration.name) + " ended the program with status " +
                        std::to_string(exit.status)};
@@ -60,17 +60,21 @@ int64_t TimeOnce(const Demonstration& demonstration, Arithmetic arithmetic, bool
 
 BenchReport Measure(const HostOptions& options) {
   const bool coprocessor = options.machine.coprocessor;
-  BenchReport report{CpuModel(), FPDEMO_BUILD_TYPE, options.bench_repeat, coprocessor, {}};
+  const pc::MachineModel model = options.machine_model_given ? options.machine.model : pc::MachineModel::kToday;
+  // Modelled times are the same every run.
+  const unsigned repeat = pc::IsPeriodMachine(model) ? 1 : options.bench_repeat;
+  BenchReport report{CpuModel(), FPDEMO_BUILD_TYPE, repeat, coprocessor, model, {}};
   const std::span<const Demonstration> demonstrations = bench_support::AllDemonstrations();
   const Progress progress;
   for (std::size_t i = 0; i < demonstrations.size(); ++i) {
     const Demonstration& demonstration = demonstrations[i];
     BenchRow row{std::string(demonstration.name), std::numeric_limits<int64_t>::max(), std::nullopt};
-    for (unsigned run = 1; run <= options.bench_repeat; ++run) {
-      progress.Show(i, demonstrations.size(), demonstration, run, options.bench_repeat);
-      row.emulation_ns = std::min(row.emulation_ns, TimeOnce(demonstration, Arithmetic::kEmulation, coprocessor));
+    for (unsigned run = 1; run <= repeat; ++run) {
+      progress.Show(i, demonstrations.size(), demonstration, run, repeat);
+      row.emulation_ns =
+          std::min(row.emulation_ns, TimeOnce(demonstration, Arithmetic::kEmulation, coprocessor, model));
       if (!coprocessor) continue;
-      const int64_t native = TimeOnce(demonstration, Arithmetic::kCoprocessor, coprocessor);
+      const int64_t native = TimeOnce(demonstration, Arithmetic::kCoprocessor, coprocessor, model);
       row.coprocessor_ns = std::min(row.coprocessor_ns.value_or(native), native);
     }
     report.rows.push_back(std::move(row));

@@ -45,8 +45,13 @@ std::optional<double> Ratio(const BenchRow& row) {
 std::string BenchTable(const BenchReport& report) {
   int name_width = static_cast<int>(std::string_view("Demonstration").size());
   for (const BenchRow& row : report.rows) name_width = std::max(name_width, static_cast<int>(row.name.size()));
-  std::string table = "CPU: " + report.cpu + "; build: " + report.build_type + "; best of " +
-                      std::to_string(report.repeat) + (report.repeat == 1 ? " run" : " runs") + " per mode\n";
+  const pc::MachineModelInfo& machine = pc::MachineModelInfoOf(report.machine);
+  std::string table = pc::IsPeriodMachine(report.machine)
+                          ? "Modelled times of a " + std::string(machine.computer) + " with " +
+                                std::string(machine.coprocessor) + " (--machine " + std::string(machine.name) + ")"
+                          : "CPU: " + report.cpu;
+  table += "; build: " + report.build_type + "; best of " + std::to_string(report.repeat) +
+           (report.repeat == 1 ? " run" : " runs") + " per mode\n";
   table += Format("%-*s  %14s  %14s  %8s\n", name_width, "Demonstration", "Emulation ms", "Coprocessor ms", "Ratio");
   for (const BenchRow& row : report.rows) {
     const std::optional<double> ratio = Ratio(row);
@@ -59,7 +64,10 @@ std::string BenchTable(const BenchReport& report) {
 }
 
 std::string BenchJson(const BenchReport& report) {
-  std::string json = "{\n  \"cpu\": " + JsonString(report.cpu) + ",\n  \"build_type\": " +
+  const pc::MachineModelInfo& machine = pc::MachineModelInfoOf(report.machine);
+  std::string json = "{\n  \"machine\": " + JsonString(machine.name) +
+                     ",\n  \"modelled\": " + (pc::IsPeriodMachine(report.machine) ? "true" : "false") +
+                     ",\n  \"cpu\": " + JsonString(report.cpu) + ",\n  \"build_type\": " +
                      JsonString(report.build_type) + ",\n  \"repeat\": " + std::to_string(report.repeat) +
                      ",\n  \"coprocessor\": " + (report.coprocessor ? "true" : "false") +
                      ",\n  \"demonstrations\": [";

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pc/machine_models.h"
+
 namespace host {
 
 struct BenchRow {
@@ -19,17 +21,19 @@ struct BenchReport {
   std::string build_type;
   unsigned repeat = 1;
   bool coprocessor = true;  // the PC has one, so the rows have its times
+  pc::MachineModel machine = pc::MachineModel::kToday;  // a period machine's times are modelled
   std::vector<BenchRow> rows;
 };
 
 // Emulation over coprocessor; none without a coprocessor time.
 std::optional<double> Ratio(const BenchRow& row);
 
-// A header line with the CPU model, the build type and the number of runs,
-// then one line per demonstration: name, emulation ms, coprocessor ms, ratio.
+// A header line with the CPU model (or, for a period machine, that the times
+// are modelled and whose), the build type and the number of runs, then one
+// line per demonstration: name, emulation ms, coprocessor ms, ratio.
 std::string BenchTable(const BenchReport& report);
-// {"cpu": ..., "build_type": ..., "repeat": N, "coprocessor": bool,
-//  "demonstrations": [{"name", "emulation_ms", "coprocessor_ms", "ratio"}]};
+// {"machine": NAME, "modelled": bool, "cpu": ..., "build_type": ..., "repeat": N,
+//  "coprocessor": bool, "demonstrations": [{"name", "emulation_ms", "coprocessor_ms", "ratio"}]};
 // times and ratio are null without a coprocessor.
 std::string BenchJson(const BenchReport& report);
 

@@ -54,9 +54,10 @@ std::span<const Demonstration> AllDemonstrations() { return kDemonstrations; }
 std::span<const Demonstration> Calculations() { return AllDemonstrations().first(kCalculationCount); }
 std::span<const Demonstration> Figures() { return AllDemonstrations().subspan(kCalculationCount, kFigureCount); }
 
-int64_t TimeDemonstration(const Demonstration& demonstration, Arithmetic arithmetic, bool pc_has_coprocessor) {
+int64_t TimeDemonstration(const Demonstration& demonstration, Arithmetic arithmetic, bool pc_has_coprocessor,
+                          pc::MachineModel model) {
   const bool emulated = arithmetic == Arithmetic::kEmulation;
-  StartBenchMachine(pc_has_coprocessor && !(emulated && demonstration.coprocessor_whenever_installed));
+  StartBenchMachine(pc_has_coprocessor && !(emulated && demonstration.coprocessor_whenever_installed), model);
   if (emulated) {
     UseEmulation();
   } else {

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/pc/machine_models.h"
+
 namespace bench_support {
 
 enum class Arithmetic { kEmulation, kCoprocessor };
@@ -27,8 +29,10 @@ std::span<const Demonstration> Calculations();
 std::span<const Demonstration> Figures();
 
 // One run of `demonstration` in `arithmetic` on a fresh PC like the user's,
-// which has a coprocessor when `pc_has_coprocessor` (kCoprocessor needs one):
-// the stopwatch's exact nanoseconds, 0 when the work was not timed.
-int64_t TimeDemonstration(const Demonstration& demonstration, Arithmetic arithmetic, bool pc_has_coprocessor);
+// which has a coprocessor when `pc_has_coprocessor` (kCoprocessor needs one),
+// at the speed of `model`: the stopwatch's exact nanoseconds (modelled ones
+// on a period machine), 0 when the work was not timed.
+int64_t TimeDemonstration(const Demonstration& demonstration, Arithmetic arithmetic, bool pc_has_coprocessor,
+                          pc::MachineModel model = pc::MachineModel::kToday);
 
 }  // namespace bench_support

@@ -38,6 +38,7 @@ template <class P>
 
 template <class P>
 Real<P> Atan(Real<P> x) {
+  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kAtan);
   const emu::Ext80 bits = x.Bits();
   const int exponent = (bits.sign_exponent & 0x7FFF) - math::kExponentBias;
   if (exponent >= kFirstCentreExponent && exponent <= kLastCentreExponent && (bits.significand >> 63) != 0) {

@@ -159,6 +159,7 @@ R<P> ModeratePower(emu::Ext80 x_bits, R<P> y) {
 
 template <class P>
 Real<P> Log2(Real<P> x) {
+  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kLog);
   if (math::FitsDoubleLog2(x.Bits())) return math::DoubleLog2<P>(x.Bits());
   if (IsNaN(x)) return x + x;
   if (x < R<P>()) return math::InvalidResult<P>();
@@ -170,6 +171,7 @@ Real<P> Log2(Real<P> x) {
 
 template <class P>
 Real<P> Log(Real<P> x) {
+  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kLog);
   if (math::FitsDoubleLog2(x.Bits())) return math::DoubleLog2<P>(x.Bits()) * kLn2<P>.Get();
   if (IsNaN(x)) return x + x;
   if (x < R<P>()) return math::InvalidResult<P>();
@@ -183,6 +185,7 @@ Real<P> Log(Real<P> x) {
 
 template <class P>
 Real<P> Exp2(Real<P> x) {
+  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kExp);
   const emu::Ext80 bits = x.Bits();
   const int biased = bits.sign_exponent & 0x7FFF;
   if (math::HasDoubleSignificand(bits) && biased < math::kExponentBias + 10) {
@@ -199,6 +202,7 @@ Real<P> Exp2(Real<P> x) {
 
 template <class P>
 Real<P> Exp(Real<P> x) {
+  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kExp);
   if (IsNaN(x)) return x + x;
   if (!(Abs(x) < Lit<P>(0x1p15L))) return Exp2Pair(x * Lit<P>(math_tables::kLog2EHi), R<P>());
   Pair<P> w = math::TwoProduct(x, Lit<P>(math_tables::kLog2EHi));
@@ -246,6 +250,7 @@ template <class P>
 
 template <class P>
 Real<P> Pow(Real<P> x, Real<P> y) {
+  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kPow);
   const emu::Ext80 x_bits = x.Bits(), y_bits = y.Bits();
   if (math::FitsFastPower(x_bits, y_bits)) {
     const math::PowerSteps reduced = math::ReduceFastPower(x_bits, y_bits);

@@ -254,6 +254,7 @@ void FormatValue(const ValueFormat& format, Float64 value, std::string& text) {
     PrintLiteral(format.before, text.data());
     return;
   }
+  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kFormat);
   const bool negative = (value.bits >> 63) != 0;
   const bool special = ((value.bits >> 52) & 0x7FF) == 0x7FF;
   Number number;

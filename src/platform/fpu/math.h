@@ -10,7 +10,8 @@
 // radians; large arguments are reduced exactly.
 //
 // Both instantiations are compiled into fpdemo_fpu; include this header and
-// call Sin(x) with x a Real<P>.
+// call Sin(x) with x a Real<P>. Each call is charged to the cost meter as the
+// period run-time's library function, whatever it computes inside.
 #include "platform/fpu/policy.h"
 
 namespace fpu {
@@ -20,7 +21,7 @@ template <class P> Real<P> Cos(Real<P> x);
 template <class P> Real<P> Atan(Real<P> x);
 template <class P>
 Real<P> Sqrt(Real<P> x) {
-  return Real<P>(P::Sqrt(x.Value()));
+  return Real<P>::Charged(pc::FloatWork::kSqrt, Real<P>(P::Sqrt(x.Value())));
 }
 // x^y for real x and y, with pow's special cases (negative x needs an integral y).
 template <class P> Real<P> Pow(Real<P> x, Real<P> y);

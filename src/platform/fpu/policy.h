@@ -17,6 +17,11 @@
 //     t.x = (Real<P>(t.x) + Real<P>(t.step) * Cos(angle)).ToFloat32();
 //   }
 //
+// Every operation of a Real is charged to the period machine's cost meter
+// as the instruction a 1988 compiler emits for it (platform/pc/work.h), on
+// the policy's path; literals cost nothing, as constants folded into an
+// instruction's operand.
+//
 // Literal constants go through Lit<P>(), which converts at compile time: a
 // double literal gives the double's value, a float literal the float's, so
 // Lit<P>(0.1) and Lit<P>(0.1f) are the C constants 0.1 and 0.1f. No hardware
@@ -28,6 +33,7 @@
 #include <type_traits>
 
 #include "platform/fpu/emu/ext80.h"
+#include "platform/pc/cost_meter.h"
 
 namespace fpu {
 
@@ -84,6 +90,7 @@ constexpr emu::Ext80 WidenFloat32(uint32_t bits) {
 // default control word (round to nearest even, 64-bit precision).
 struct Native {
   using Extended = long double;
+  static constexpr pc::FloatPath kPath = pc::FloatPath::kCoprocessor;
 
   static Extended Add(Extended a, Extended b) { return a + b; }
   static Extended Sub(Extended a, Extended b) { return a - b; }
@@ -172,6 +179,7 @@ struct Native {
 // The software x87 (platform/fpu/emu): the same operations, bit for bit.
 struct Emulated {
   using Extended = emu::Ext80;
+  static constexpr pc::FloatPath kPath = pc::FloatPath::kEmulator;
 
   static Extended Add(Extended a, Extended b) { return emu::Add(a, b); }
   static Extended Sub(Extended a, Extended b) { return emu::Sub(a, b); }
@@ -233,45 +241,56 @@ class Real {
 
   constexpr Real() : value_{} {}  // +0
   constexpr explicit Real(Extended value) : value_(value) {}
-  explicit Real(Float32 v) : value_(P::FromFloat32(v)) {}
-  explicit Real(Float64 v) : value_(P::FromFloat64(v)) {}
-  explicit Real(int16_t v) : value_(P::FromInt16(v)) {}
-  explicit Real(int32_t v) : value_(P::FromInt32(v)) {}
-  explicit Real(int64_t v) : value_(P::FromInt64(v)) {}
+  explicit Real(Float32 v) : value_(P::FromFloat32(v)) { Charge(pc::FloatWork::kLoadFloat32); }
+  explicit Real(Float64 v) : value_(P::FromFloat64(v)) { Charge(pc::FloatWork::kLoadFloat64); }
+  explicit Real(int16_t v) : value_(P::FromInt16(v)) { Charge(pc::FloatWork::kLoadInt16); }
+  explicit Real(int32_t v) : value_(P::FromInt32(v)) { Charge(pc::FloatWork::kLoadInt32); }
+  explicit Real(int64_t v) : value_(P::FromInt64(v)) { Charge(pc::FloatWork::kLoadInt64); }
 
   static constexpr Real FromBits(emu::Ext80 bits) { return Real(P::FromBits(bits)); }
 
   constexpr Extended Value() const { return value_; }
   constexpr emu::Ext80 Bits() const { return P::ToBits(value_); }
 
-  Float32 ToFloat32() const { return P::ToFloat32(value_); }
-  Float64 ToFloat64() const { return P::ToFloat64(value_); }
+  Float32 ToFloat32() const { return Charged(pc::FloatWork::kStoreFloat32, P::ToFloat32(value_)); }
+  Float64 ToFloat64() const { return Charged(pc::FloatWork::kStoreFloat64, P::ToFloat64(value_)); }
   // Rounded to the nearest integer, ties to even.
-  int16_t ToInt16() const { return P::ToInt16(value_); }
-  int32_t ToInt32() const { return P::ToInt32(value_); }
-  int64_t ToInt64() const { return P::ToInt64(value_); }
+  int16_t ToInt16() const { return Charged(pc::FloatWork::kRoundToInt16, P::ToInt16(value_)); }
+  int32_t ToInt32() const { return Charged(pc::FloatWork::kRoundToInt32, P::ToInt32(value_)); }
+  int64_t ToInt64() const { return Charged(pc::FloatWork::kRoundToInt64, P::ToInt64(value_)); }
   // Truncated toward zero (C's conversion).
-  int16_t TruncToInt16() const { return P::TruncToInt16(value_); }
-  int32_t TruncToInt32() const { return P::TruncToInt32(value_); }
-  int64_t TruncToInt64() const { return P::TruncToInt64(value_); }
+  int16_t TruncToInt16() const { return Charged(pc::FloatWork::kTruncToInt16, P::TruncToInt16(value_)); }
+  int32_t TruncToInt32() const { return Charged(pc::FloatWork::kTruncToInt32, P::TruncToInt32(value_)); }
+  int64_t TruncToInt64() const { return Charged(pc::FloatWork::kTruncToInt64, P::TruncToInt64(value_)); }
 
-  friend Real operator+(Real a, Real b) { return Real(P::Add(a.value_, b.value_)); }
-  friend Real operator-(Real a, Real b) { return Real(P::Sub(a.value_, b.value_)); }
-  friend Real operator*(Real a, Real b) { return Real(P::Mul(a.value_, b.value_)); }
-  friend Real operator/(Real a, Real b) { return Real(P::Div(a.value_, b.value_)); }
-  friend Real operator-(Real a) { return Real(P::Negate(a.value_)); }
+  friend Real operator+(Real a, Real b) { return Charged(pc::FloatWork::kAdd, Real(P::Add(a.value_, b.value_))); }
+  friend Real operator-(Real a, Real b) { return Charged(pc::FloatWork::kSub, Real(P::Sub(a.value_, b.value_))); }
+  friend Real operator*(Real a, Real b) { return Charged(pc::FloatWork::kMul, Real(P::Mul(a.value_, b.value_))); }
+  friend Real operator/(Real a, Real b) { return Charged(pc::FloatWork::kDiv, Real(P::Div(a.value_, b.value_))); }
+  friend Real operator-(Real a) { return Charged(pc::FloatWork::kNegate, Real(P::Negate(a.value_))); }
   Real& operator+=(Real b) { return *this = *this + b; }
   Real& operator-=(Real b) { return *this = *this - b; }
   Real& operator*=(Real b) { return *this = *this * b; }
   Real& operator/=(Real b) { return *this = *this / b; }
 
   // IEEE comparisons: every one but != is false when a NaN takes part.
-  friend bool operator<(Real a, Real b) { return P::Less(a.value_, b.value_); }
-  friend bool operator<=(Real a, Real b) { return P::LessEqual(a.value_, b.value_); }
-  friend bool operator>(Real a, Real b) { return P::Less(b.value_, a.value_); }
-  friend bool operator>=(Real a, Real b) { return P::LessEqual(b.value_, a.value_); }
-  friend bool operator==(Real a, Real b) { return P::Equal(a.value_, b.value_); }
-  friend bool operator!=(Real a, Real b) { return !P::Equal(a.value_, b.value_); }
+  friend bool operator<(Real a, Real b) { return Charged(pc::FloatWork::kCompare, P::Less(a.value_, b.value_)); }
+  friend bool operator<=(Real a, Real b) {
+    return Charged(pc::FloatWork::kCompare, P::LessEqual(a.value_, b.value_));
+  }
+  friend bool operator>(Real a, Real b) { return Charged(pc::FloatWork::kCompare, P::Less(b.value_, a.value_)); }
+  friend bool operator>=(Real a, Real b) {
+    return Charged(pc::FloatWork::kCompare, P::LessEqual(b.value_, a.value_));
+  }
+  friend bool operator==(Real a, Real b) { return Charged(pc::FloatWork::kCompare, P::Equal(a.value_, b.value_)); }
+  friend bool operator!=(Real a, Real b) { return Charged(pc::FloatWork::kCompare, !P::Equal(a.value_, b.value_)); }
+
+  static void Charge(pc::FloatWork work) { pc::Charge(P::kPath, work); }
+  template <class T>
+  static T Charged(pc::FloatWork work, T result) {
+    Charge(work);
+    return result;
+  }
 
  private:
   Extended value_;
@@ -279,7 +298,7 @@ class Real {
 
 template <class P>
 Real<P> Abs(Real<P> a) {
-  return Real<P>(P::Abs(a.Value()));
+  return Real<P>::Charged(pc::FloatWork::kAbs, Real<P>(P::Abs(a.Value())));
 }
 // condition ? if_true : if_false, without a branch.
 template <class P>
@@ -288,7 +307,7 @@ Real<P> Select(bool condition, Real<P> if_true, Real<P> if_false) {
 }
 template <class P>
 bool IsNaN(Real<P> a) {
-  return P::Unordered(a.Value(), a.Value());
+  return Real<P>::Charged(pc::FloatWork::kCompare, P::Unordered(a.Value(), a.Value()));
 }
 
 // Compile-time constants: Lit<P>(0.017453292) is the double 0.017453292,

@@ -120,6 +120,7 @@ template <class P>
 
 template <class P>
 Real<P> Sin(Real<P> x) {
+  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kSin);
   const emu::Ext80 bits = x.Bits();
   // sin x = x (1 - x^2/6): the x^2/6 is below 2^-66.
   if ((bits.sign_exponent & 0x7FFF) < math::kExponentBias - 32) return x;
@@ -128,6 +129,7 @@ Real<P> Sin(Real<P> x) {
 
 template <class P>
 Real<P> Cos(Real<P> x) {
+  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kCos);
   const emu::Ext80 bits = x.Bits();
   // cos x = 1 - x^2/2: the x^2/2 is below half an ulp.
   if ((bits.sign_exponent & 0x7FFF) < math::kExponentBias - 33) return Lit<P>(1.0L);

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/pc/cost_meter.h"
+
 namespace pc {
 
 namespace {
@@ -22,13 +24,27 @@ int64_t LocalTimeOfDayNs() {
 }
 }  // namespace
 
-Clock::Clock() : start_real_ns_(SteadyNow()), day_offset_ns_(LocalTimeOfDayNs()) {}
+Clock::Clock(bool modelled)
+    : modelled_(modelled), start_real_ns_(SteadyNow()), day_offset_ns_(LocalTimeOfDayNs()) {
+  source_origin_ = SourceNanoseconds();
+}
 
 int64_t Clock::RealElapsed() const {
   return (frozen_real_ns_ >= 0 ? frozen_real_ns_ : SteadyNow()) - start_real_ns_;
 }
 
-int64_t Clock::SteadyNanoseconds() const { return RealElapsed() + virtual_ns_; }
+int64_t Clock::SourceNanoseconds() const {
+  constexpr int64_t kPicosecondsPerNanosecond = 1000;
+  return modelled_ ? ChargedPicoseconds() / kPicosecondsPerNanosecond : RealElapsed();
+}
+
+int64_t Clock::SteadyNanoseconds() const { return carried_ns_ + (SourceNanoseconds() - source_origin_) + virtual_ns_; }
+
+void Clock::SetModelled(bool modelled) {
+  carried_ns_ += SourceNanoseconds() - source_origin_;
+  modelled_ = modelled;
+  source_origin_ = SourceNanoseconds();
+}
 
 void Clock::Freeze(bool frozen) {
   if (frozen && frozen_real_ns_ < 0) frozen_real_ns_ = SteadyNow();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/pc/cost_meter.h"
 #include "platform/pc/video_bios.h"
 
 namespace pc {
@@ -18,7 +19,10 @@ void ResetMachine(const MachineSettings& settings, HostHooks* host) {
   m.settings = settings;
   m.host = host;
   if (!settings.coprocessor) m.equipment_word &= static_cast<uint16_t>(~kEquipmentCoprocessorBit);
+  detail::g_charged_picoseconds = 0;
+  m.clock = Clock(IsPeriodMachine(settings.model));
   m.clock.Freeze(settings.frozen_clock);
+  m.UseModel(settings.model);
   SetVideoMode(0x03);
 }
 
@@ -34,6 +38,12 @@ KeyStroke Machine::ReadKey() {
     host->WaitForKey();
   }
   return keyboard.Pop();
+}
+
+void Machine::UseModel(MachineModel new_model) {
+  model = new_model;
+  detail::g_slot_costs = SlotCosts(new_model);
+  clock.SetModelled(IsPeriodMachine(new_model));
 }
 
 void Machine::Delay(uint32_t milliseconds) {

@@ -7,6 +7,7 @@
 #include "platform/pc/clock.h"
 #include "platform/pc/host_hooks.h"
 #include "platform/pc/keyboard.h"
+#include "platform/pc/machine_models.h"
 
 namespace pc {
 
@@ -18,6 +19,7 @@ struct MachineSettings {
   uint32_t free_far_heap = 480'000;   // bytes the run-time reports free
   int64_t heap_limit = -1;            // bytes the loaders may obtain; -1 unlimited
   bool frozen_clock = false;
+  MachineModel model = MachineModel::kAt;  // whose speed the PC runs at
 };
 
 struct Machine {
@@ -30,6 +32,7 @@ struct Machine {
   uint8_t cursor_start_line = 12, cursor_end_line = 13;
   bool cursor_enabled = true;
   MachineSettings settings;
+  MachineModel model = MachineModel::kAt;  // in force; the host may change it while the program runs
   HostHooks* host = nullptr;
 
   uint8_t& BiosByte(uint16_t address) { return bios_data[(address - 0x400) & 0xFF]; }
@@ -39,6 +42,10 @@ struct Machine {
   bool KeyWaiting();
   KeyStroke ReadKey();
   void Delay(uint32_t milliseconds);
+
+  // Runs the PC at the speed of `model` from now on; the clock goes on from
+  // its reading.
+  void UseModel(MachineModel new_model);
 };
 
 Machine& TheMachine();

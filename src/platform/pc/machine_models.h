@@ -1,0 +1,38 @@
+#pragma once
+// The machines the virtual PC can be: three period PCs whose speed is
+// modelled, cycle by cycle of their tables (period_machines.cpp), and
+// today's computer, which runs at its own speed in real time.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/pc/work.h"
+
+namespace pc {
+
+// From the slowest to the fastest.
+enum class MachineModel : uint8_t { kXt, kAt, k386, kToday };
+
+struct MachineModelInfo {
+  MachineModel model;
+  std::string_view name;         // as --machine takes it
+  std::string_view computer;     // "PC/AT 80286 8 MHz"
+  std::string_view coprocessor;  // "80287"; empty for today's computer
+};
+
+std::span<const MachineModelInfo> MachineModels();
+const MachineModelInfo& MachineModelInfoOf(MachineModel model);
+std::optional<MachineModel> MachineModelNamed(std::string_view name);
+// The next slower or faster machine; none past the ends.
+std::optional<MachineModel> SlowerMachineModel(MachineModel model);
+std::optional<MachineModel> FasterMachineModel(MachineModel model);
+
+constexpr bool IsPeriodMachine(MachineModel model) { return model != MachineModel::kToday; }
+
+// What each cost slot (work.h) costs `model`, in picoseconds; all zero for
+// today's computer.
+std::array<int64_t, kCostSlotCount> SlotCosts(MachineModel model);
+
+}  // namespace pc

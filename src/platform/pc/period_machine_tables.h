@@ -1,0 +1,214 @@
+#pragma once
+// The numbers of the period machines' cost model (period_machines.cpp), in
+// the form machine_models.cpp evaluates them: what each machine's CPU and
+// coprocessor take per instruction, and, the same for every machine, the
+// instruction mixes of the emulator, of the run-time's library functions and
+// of the platform's integer work.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <utility>
+
+#include "platform/pc/machine_models.h"
+#include "platform/pc/work.h"
+
+namespace pc::model {
+
+// Classes of integer instructions, with the extra bus cycles of an access to
+// the EGA's memory or ports.
+enum class Op : uint8_t {
+  kMovRegReg,
+  kMovRegMem,
+  kMovMemReg,
+  kAluRegReg,  // ADD, ADC, SUB, SBB, AND, OR, XOR, CMP, TEST, INC, DEC
+  kAluRegMem,
+  kAluMemReg,  // read-modify-write of memory
+  kMulWord,    // MUL of the emulator's register width
+  kDivWord,
+  kShiftOne,
+  kShiftByCount,  // SHL/SHR/RCL by CL, for a count of 4
+  kJumpTaken,     // also JMP and an indirect jump through a table
+  kJumpNotTaken,
+  kCallNear,
+  kReturnNear,
+  kCallFar,
+  kReturnFar,
+  kInterrupt,
+  kInterruptReturn,
+  kPush,
+  kPop,
+  kOut,
+  kIn,
+  kStringMoveWord,   // one word of REP MOVSW
+  kStringStoreWord,  // one word of REP STOSW
+  kEgaMemoryWait,  // one byte access of EGA memory, beyond the instruction
+  kEgaPortWait,    // one access of an EGA port, beyond OUT
+  kCount
+};
+
+// x87 instructions, by operand form.
+enum class X87 : uint8_t {
+  kFldRegister,
+  kFldFloat32,
+  kFldFloat64,
+  kFldExtended,
+  kFstRegister,
+  kFstFloat32,
+  kFstFloat64,
+  kFstExtended,
+  kFildInt16,
+  kFildInt32,
+  kFildInt64,
+  kFistInt16,
+  kFistInt32,
+  kFistInt64,
+  kFaddRegister,
+  kFaddFloat64,
+  kFsubRegister,
+  kFsubFloat64,
+  kFmulRegister,
+  kFmulFloat64,
+  kFdivRegister,
+  kFdivFloat64,
+  kFsqrt,
+  kFcomRegister,
+  kFcomFloat64,
+  kFtst,
+  kFxam,
+  kFstsw,
+  kFstcw,
+  kFldcw,
+  kFxch,
+  kFchs,
+  kFabs,
+  kFldz,
+  kFld1,
+  kFldConstant,  // FLDPI, FLDL2E, FLDLN2 and the others
+  kFprem,
+  kFrndint,
+  kFscale,
+  kFptan,
+  kFpatan,
+  kF2xm1,
+  kFyl2x,
+  kFwait,
+  kCount
+};
+
+inline constexpr size_t kOpCount = static_cast<size_t>(Op::kCount);
+inline constexpr size_t kX87Count = static_cast<size_t>(X87::kCount);
+
+// A table indexed by an enumeration, written as (entry, value) pairs; an
+// entry left out is an error at compile time.
+template <class Enum, size_t N>
+struct EnumTable {
+  std::array<double, N> values{};
+  consteval EnumTable(std::initializer_list<std::pair<Enum, double>> entries) {
+    std::array<bool, N> given{};
+    for (const auto& [entry, value] : entries) {
+      const size_t i = static_cast<size_t>(entry);
+      if (i >= N || given[i]) throw "entry out of range or given twice";
+      given[i] = true;
+      values[i] = value;
+    }
+    for (bool g : given)
+      if (!g) throw "entry missing";
+  }
+  constexpr double operator[](Enum entry) const { return values[static_cast<size_t>(entry)]; }
+};
+
+using CycleTable = EnumTable<Op, kOpCount>;
+using X87CycleTable = EnumTable<X87, kX87Count>;
+
+// What the CPU does for each coprocessor instruction: the WAIT before it,
+// fetching and decoding the ESC instruction (more with a memory operand), and
+// each bus transfer of the operand.
+struct EscapeCycles {
+  double wait, register_form, memory_form, per_transfer;
+};
+
+struct PeriodMachine {
+  MachineModel model;
+  double cpu_hz, coprocessor_hz;
+  int register_bits;  // of the emulator's integer arithmetic
+  int bus_bytes;      // bytes of an operand moved per bus transfer
+  CycleTable cpu;     // CPU cycles of each instruction class
+  X87CycleTable coprocessor;
+  EscapeCycles escape;
+};
+
+// Counts of instructions: a fixed part, one per word of a 64-bit significand
+// (4 on 16-bit registers, 2 on 32-bit ones) and one per pair of words
+// (schoolbook multiplication and division).
+struct Term {
+  Op op;
+  double fixed = 0, per_word = 0, per_word_pair = 0;
+};
+using Mix = std::span<const Term>;
+
+// The emulator's routines, which an emulated instruction is made of.
+enum class Routine : uint8_t {
+  kDispatch,      // the interrupt, saving state, decoding, returning
+  kOperandAddress,  // the effective address of a memory operand
+  kUnpackReal,    // an IEEE value from memory onto the emulated stack
+  kUnpackInteger,
+  kPackReal,      // rounded off the stack into IEEE storage
+  kPackInteger,
+  kMoveRegister,  // FLD/FST ST(i), FXCH, a constant
+  kSignOnly,      // FCHS, FABS
+  kAddCore,       // aligned add of significands, normalized, rounded
+  kSubtractExtra,  // the sign flip and the cancellation shift of a subtraction
+  kMultiplyCore,
+  kDivideCore,
+  kCompareCore,
+  kControlWord,   // FSTSW, FSTCW, FLDCW
+  kExamine,       // FXAM, FTST, FSCALE's exponent
+  kWaitOnly,      // FWAIT: the interrupt and its return
+  kCount
+};
+inline constexpr size_t kRoutineCount = static_cast<size_t>(Routine::kCount);
+
+struct RoutineUse {
+  Routine routine;
+  double times = 1;
+};
+
+// An x87 instruction as the model sees it: its operand size and what the
+// emulator runs for it (the dispatch included).
+struct X87Form {
+  X87 instruction;
+  int operand_bytes;  // 0 for a register form
+  std::span<const RoutineUse> emulated;
+};
+
+struct X87Use {
+  X87 instruction;
+  double times = 1;
+};
+
+// A piece of floating-point work of program code: the integer instructions
+// around it (a library call, the tests of a status word) and its x87
+// instructions.
+struct FloatRecipe {
+  FloatWork work;
+  bool library_call;  // adds the run-time's call of a library function
+  Mix integer;
+  std::span<const X87Use> instructions;
+};
+
+struct WorkRecipe {
+  Work work;
+  Mix integer;
+};
+
+// The tables of period_machines.cpp.
+std::span<const PeriodMachine> PeriodMachines();
+Mix RoutineMix(Routine routine);
+Mix LibraryCallMix();
+std::span<const X87Form> X87Forms();
+std::span<const FloatRecipe> FloatRecipes();
+std::span<const WorkRecipe> WorkRecipes();
+
+}  // namespace pc::model
