@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/bench/bench_mode.h"
+#include "host/cost_mode.h"
 #include "host/headless_run.h"
 #include "host/options.h"
 #include "host/watchdog.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   host::StartWatchdog(options.timeout_seconds);
+  if (options.costs) return host::RunCostMode(options);
   if (options.bench) return host::RunBenchMode(options);
   if (options.headless) return host::RunHeadless(options);
   return host::RunInWindow(options);

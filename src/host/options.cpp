@@ -66,8 +66,14 @@ bool ReadMachineModel(ArgumentReader& args, HostOptions& options, std::string& e
 }
 
 bool CheckBenchOptions(const HostOptions& options, std::string& error) {
-  if (!options.bench && (options.bench_json || options.bench_repeat != HostOptions{}.bench_repeat)) {
-    error = "--json and --bench-repeat go with --bench";
+  if (options.costs && (options.bench || options.headless)) {
+    error = "--costs goes with neither --bench nor --headless";
+  } else if (options.costs && !pc::IsPeriodMachine(options.machine.model)) {
+    error = "--costs needs a period machine: xt, at or 386";
+  } else if (!options.bench && options.bench_repeat != HostOptions{}.bench_repeat) {
+    error = "--bench-repeat goes with --bench";
+  } else if (!options.bench && !options.costs && options.bench_json) {
+    error = "--json goes with --bench or --costs";
   } else if (options.bench && options.bench_repeat == 0) {
     error = "--bench-repeat needs at least 1";
   } else if (options.bench && options.machine.frozen_clock &&
@@ -91,6 +97,7 @@ bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& erro
     else if (option == "--frozen-clock") options.machine.frozen_clock = true;
     else if (option == "--dump-attributes") options.dump_attributes = true;
     else if (option == "--bench") options.bench = true;
+    else if (option == "--costs") options.costs = true;
     else if (option == "--json") options.bench_json = true;
     else if (option == "--bench-repeat") ok = ReadNumber(args, option, options.bench_repeat, error);
     else if (option == "--machine") ok = ReadMachineModel(args, options, error);
@@ -147,6 +154,10 @@ Options:
                        80 x 25 text screen in UTF-8), numbered from 001
                        (default: the current directory)
   --dump-attributes    also write NNN.attr: 25 rows of 80 attribute bytes in hex
+  --machine NAME       the PC whose speed is modelled: xt (8088 4.77 MHz with
+                       8087), at (80286 8 MHz with 80287, the default), 386
+                       (80386DX 16 MHz with 80387), or today (this computer
+                       at its own speed, in real time)
   --no-fpu             a PC without a coprocessor
   --free-memory BYTES  free far-heap bytes the run-time reports (default 480000)
   --heap-limit BYTES   bytes the program's loaders may hold at once
@@ -162,8 +173,13 @@ Options:
                        model and build type; progress goes to standard error. With --no-fpu only
                        the emulation column is measured (the others show
                        "-", in JSON null).
-  --json               with --bench: the table as a JSON object
+                       Without --machine it measures today's computer; with
+                       it, it prints the times that machine's model gives.
+  --json               with --bench or --costs: the table as a JSON object
   --bench-repeat N     with --bench: runs per mode, the best counts (default 3)
+  --costs              print the modelled microseconds of simple C statements
+                       on double values in memory, with the coprocessor and
+                       with the emulator, on the machine of --machine
   --help               this text
 
 Time is virtual in headless runs: delay returns at once and moves the clock.

@@ -23,7 +23,8 @@ struct HostOptions {
   bool dump_attributes = false;
   unsigned timeout_seconds = 0;  // 0: no guard
   bool bench = false;           // time the demonstrations in both modes and print a table
-  bool bench_json = false;      // the table as JSON
+  bool bench_json = false;      // the table (of --bench or --costs) as JSON
+  bool costs = false;           // print the machine's cost of each statement
   unsigned bench_repeat = 3;    // runs per mode; the best counts
   bool machine_model_given = false;  // --machine; --bench measures today's computer without it
   pc::MachineSettings machine;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "host/json_text.h"
+
 namespace host {
 
 namespace {
@@ -15,21 +17,6 @@ std::string Format(const char* format, auto... values) {
 }
 
 double Milliseconds(int64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
-
-std::string JsonString(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      quoted += Format("\\u%04x", static_cast<unsigned>(c));
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + '"';
-}
 
 std::string JsonNumber(std::optional<double> value, const char* format) {
   return value ? Format(format, *value) : "null";
