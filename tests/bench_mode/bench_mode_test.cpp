@@ -28,7 +28,8 @@ const std::vector<std::string> kDemonstrations = {
 
 fpdemo_test::RunResult Bench(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), {"--bench", "--bench-repeat", "1"});
-  return fpdemo_test::RunFpdemo({.arguments = arguments, .frozen_clock = false, .timeout_seconds = 300});
+  return fpdemo_test::RunFpdemo(
+      {.headless = false, .arguments = arguments, .frozen_clock = false, .timeout_seconds = 300});
 }
 
 std::string CpuModelLine() {
@@ -139,7 +140,8 @@ TEST(BenchModeTest, TableNamesTheCpuAndHasARowPerDemonstration) {
 }
 
 TEST(BenchModeTest, HelpNamesTheBenchOptions) {
-  const fpdemo_test::RunResult run = fpdemo_test::RunFpdemo({.arguments = {"--help"}, .frozen_clock = false});
+  const fpdemo_test::RunResult run =
+      fpdemo_test::RunFpdemo({.headless = false, .arguments = {"--help"}, .frozen_clock = false});
   EXPECT_EQ(run.exit_status, 0);
   for (const char* option : {"--bench ", "--json ", "--bench-repeat N"}) {
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
@@ -150,7 +152,8 @@ TEST(BenchModeTest, BenchOptionsOutsideABenchRunAreRefused) {
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"--json"}, {"--bench-repeat", "2"}, {"--bench", "--bench-repeat", "0"}, {"--bench", "--bench-repeat", "x"}}) {
     const fpdemo_test::RunResult run =
-        fpdemo_test::RunFpdemo({.arguments = arguments, .frozen_clock = false, .timeout_seconds = 30});
+        fpdemo_test::RunFpdemo(
+            {.headless = false, .arguments = arguments, .frozen_clock = false, .timeout_seconds = 30});
     EXPECT_EQ(run.exit_status, 2) << arguments[0];
     EXPECT_EQ(run.output.find("Demonstration"), std::string::npos) << arguments[0];
   }

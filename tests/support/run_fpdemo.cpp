@@ -17,10 +17,12 @@ namespace fpdemo_test {
 
 namespace {
 std::vector<std::string> Arguments(const RunOptions& options, const std::filesystem::path& snap_dir) {
-  std::vector<std::string> args{FPDEMO_BINARY, "--headless", "--keys", options.keys, "--snap-dir", snap_dir.string(),
-                                "--timeout", std::to_string(options.timeout_seconds)};
+  std::vector<std::string> args{FPDEMO_BINARY, "--timeout", std::to_string(options.timeout_seconds)};
+  if (options.headless) {
+    args.insert(args.end(), {"--headless", "--keys", options.keys, "--snap-dir", snap_dir.string()});
+    if (options.dump_attributes) args.push_back("--dump-attributes");
+  }
   if (!options.data_dir.empty()) args.insert(args.end(), {"--data", options.data_dir.string()});
-  if (options.dump_attributes) args.push_back("--dump-attributes");
   if (!options.machine.empty()) args.insert(args.end(), {"--machine", options.machine});
   if (options.frozen_clock) args.push_back("--frozen-clock");
   args.insert(args.end(), options.arguments.begin(), options.arguments.end());

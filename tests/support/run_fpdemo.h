@@ -23,6 +23,9 @@ struct Snapshot {
 };
 
 struct RunOptions {
+  // A scripted run with snapshots; false runs fpdemo with `arguments` and the
+  // machine and clock options only (--bench, --costs, --help).
+  bool headless = true;
   std::filesystem::path data_dir{};  // empty: fpdemo's default
   std::string keys{};
   // More options of fpdemo, e.g. "--no-fpu", "--free-memory", "63999".

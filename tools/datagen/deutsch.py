@@ -180,19 +180,19 @@ MESSAGES = {
 
     # Koprozessor-Hinweise der Grafik-Vorführungen (78 bis 83) und der
     # Rechnungen 1 bis 7 (84 bis 90).
-    78: "bis zu 3-mal schneller",
-    79: "bis zu 4-mal schneller",
-    80: "bis zu 3-mal schneller",
-    81: "bis zu 5-mal schneller",
-    82: "bis zu 10-mal schneller",
-    83: "bis zu 4-mal schneller",
-    84: "bis zu 5-mal schneller",
-    85: "bis zu 5-mal schneller",
-    86: "bis zu 15-mal schneller",
-    87: "bis zu 10-mal schneller",
-    88: "bis zu 15-mal schneller",
-    89: "bis zu 6-mal schneller",
-    90: "bis zu 5-mal schneller",
+    78: "bis zu 5-mal schneller",
+    79: "bis zu 7-mal schneller",
+    80: "bis zu 7-mal schneller",
+    81: "bis zu 6-mal schneller",
+    82: "bis zu 6-mal schneller",
+    83: "bis zu 7-mal schneller",
+    84: "bis zu 4-mal schneller",
+    85: "bis zu 4-mal schneller",
+    86: "bis zu 6-mal schneller",
+    87: "bis zu 5-mal schneller",
+    88: "bis zu 6-mal schneller",
+    89: "bis zu 4-mal schneller",
+    90: "bis zu 4-mal schneller",
 
     91: "Der Grafiktreiber konnte nicht angemeldet werden.\n"
         "\n"

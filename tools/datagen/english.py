@@ -179,19 +179,19 @@ MESSAGES = {
 
     # Coprocessor notes of the graphics demonstrations (78 to 83) and of
     # calculations 1 to 7 (84 to 90).
-    78: "up to 3 times faster",
-    79: "up to 4 times faster",
-    80: "up to 3 times faster",
-    81: "up to 5 times faster",
-    82: "up to 10 times faster",
-    83: "up to 4 times faster",
-    84: "up to 5 times faster",
-    85: "up to 5 times faster",
-    86: "up to 15 times faster",
-    87: "up to 10 times faster",
-    88: "up to 15 times faster",
-    89: "up to 6 times faster",
-    90: "up to 5 times faster",
+    78: "up to 5 times faster",
+    79: "up to 7 times faster",
+    80: "up to 7 times faster",
+    81: "up to 6 times faster",
+    82: "up to 6 times faster",
+    83: "up to 7 times faster",
+    84: "up to 4 times faster",
+    85: "up to 4 times faster",
+    86: "up to 6 times faster",
+    87: "up to 5 times faster",
+    88: "up to 6 times faster",
+    89: "up to 4 times faster",
+    90: "up to 4 times faster",
 
     91: "The graphics driver could not be registered.\n"
         "\n"

@@ -37,7 +37,8 @@ std::vector<CostRow> MeasureCosts(pc::MachineModel model) {
   pc::ResetMachine(settings, nullptr);
   std::vector<CostRow> rows;
   for (const Statement& statement : Statements())
-    rows.push_back({statement.text, ChargedMicroseconds(statement.coprocessor), ChargedMicroseconds(statement.emulated)});
+    rows.push_back(
+        {statement.text, ChargedMicroseconds(statement.coprocessor), ChargedMicroseconds(statement.emulated)});
   return rows;
 }
 

@@ -49,7 +49,8 @@ Cycles OnCoprocessor(const PeriodMachine& machine, const model::X87Form& form) {
 
 Cycles Emulated(const PeriodMachine& machine, const model::X87Form& form) {
   double cpu = 0;
-  for (const model::RoutineUse& use : form.emulated) cpu += MixCycles(machine, model::RoutineMix(use.routine)) * use.times;
+  for (const model::RoutineUse& use : form.emulated)
+    cpu += MixCycles(machine, model::RoutineMix(use.routine)) * use.times;
   return {cpu, 0};
 }
 
