@@ -3,6 +3,11 @@
 // adds what it costs that machine, in picoseconds, and the clock counts the
 // sum; on today's machine every cost is zero and the clock runs in real time.
 // Integer only: the emulated floating-point sources charge through it too.
+//
+// The meter counts how often each cost slot was charged and multiplies by the
+// costs only when it is read: a charge adds a constant to its own count, so
+// the charges of a loop are a few independent additions the compiler folds,
+// not a chain through the machine's costs.
 #include <array>
 #include <cstdint>
 
@@ -13,19 +18,30 @@ namespace pc {
 namespace detail {
 // The machine in force's cost of each slot (work.h), in picoseconds.
 inline std::array<int64_t, kCostSlotCount> g_slot_costs{};
-// Everything charged since the machine was reset.
-inline int64_t g_charged_picoseconds = 0;
+// How often each slot was charged since the costs last changed, and what was
+// charged before that.
+inline std::array<int64_t, kCostSlotCount> g_slot_counts{};
+inline int64_t g_settled_picoseconds = 0;
+// What a floating-point charge counts: 0 inside a piece of work charged as a
+// whole, whose parts are not charged on their own. A count, not a branch, so
+// that loops stay as they are.
+inline int64_t g_float_count_step = 1;
+
+inline void ChargeSlot(size_t slot, int64_t times = 1) { g_slot_counts[slot] += times; }
 }  // namespace detail
 
-inline void Charge(Work work) { detail::g_charged_picoseconds += detail::g_slot_costs[CostSlot(work)]; }
-inline void Charge(Work work, int64_t times) {
-  detail::g_charged_picoseconds += detail::g_slot_costs[CostSlot(work)] * times;
-}
+inline void Charge(Work work) { detail::ChargeSlot(CostSlot(work)); }
+inline void Charge(Work work, int64_t times) { detail::ChargeSlot(CostSlot(work), times); }
 inline void Charge(FloatPath path, FloatWork work) {
-  detail::g_charged_picoseconds += detail::g_slot_costs[CostSlot(path, work)];
+  detail::ChargeSlot(CostSlot(path, work), detail::g_float_count_step);
 }
 
-inline int64_t ChargedPicoseconds() { return detail::g_charged_picoseconds; }
+// Everything charged since the meter was cleared.
+int64_t ChargedPicoseconds();
+void ClearCostMeter();
+// From now on each slot costs what `costs` say; what was charged stays as it was.
+void SetSlotCosts(const std::array<int64_t, kCostSlotCount>& costs);
+
 inline int64_t CostPicoseconds(Work work) { return detail::g_slot_costs[CostSlot(work)]; }
 inline int64_t CostPicoseconds(FloatPath path, FloatWork work) {
   return detail::g_slot_costs[CostSlot(path, work)];
@@ -37,14 +53,19 @@ inline int64_t CostPicoseconds(FloatPath path, FloatWork work) {
 class ChargeAsWhole {
  public:
   ChargeAsWhole(FloatPath path, FloatWork work)
-      : before_(detail::g_charged_picoseconds), cost_(detail::g_slot_costs[CostSlot(path, work)]) {}
-  ~ChargeAsWhole() { detail::g_charged_picoseconds = before_ + cost_; }
+      : slot_(CostSlot(path, work)), outer_step_(detail::g_float_count_step) {
+    detail::g_float_count_step = 0;
+  }
+  ~ChargeAsWhole() {
+    detail::g_float_count_step = outer_step_;
+    detail::ChargeSlot(slot_, outer_step_);
+  }
   ChargeAsWhole(const ChargeAsWhole&) = delete;
   ChargeAsWhole& operator=(const ChargeAsWhole&) = delete;
 
  private:
-  int64_t before_;
-  int64_t cost_;
+  size_t slot_;
+  int64_t outer_step_;
 };
 
 }  // namespace pc

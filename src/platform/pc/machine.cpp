@@ -19,19 +19,21 @@ void ResetMachine(const MachineSettings& settings, HostHooks* host) {
   m.settings = settings;
   m.host = host;
   if (!settings.coprocessor) m.equipment_word &= static_cast<uint16_t>(~kEquipmentCoprocessorBit);
-  detail::g_charged_picoseconds = 0;
+  SetVideoMode(0x03);  // as the BIOS leaves it, before the program's time starts
+  ClearCostMeter();
   m.clock = Clock(IsPeriodMachine(settings.model));
   m.clock.Freeze(settings.frozen_clock);
   m.UseModel(settings.model);
-  SetVideoMode(0x03);
 }
 
 bool Machine::KeyWaiting() {
+  Charge(Work::kKeyboardPoll);
   if (host) host->KeyboardPolled();
   return !keyboard.Empty();
 }
 
 KeyStroke Machine::ReadKey() {
+  Charge(Work::kKeyboardRead);
   if (host) host->KeyboardPolled();
   while (keyboard.Empty()) {
     if (!host) throw ProgramExit{3};
@@ -42,7 +44,7 @@ KeyStroke Machine::ReadKey() {
 
 void Machine::UseModel(MachineModel new_model) {
   model = new_model;
-  detail::g_slot_costs = SlotCosts(new_model);
+  SetSlotCosts(SlotCosts(new_model));
   clock.SetModelled(IsPeriodMachine(new_model));
 }
 

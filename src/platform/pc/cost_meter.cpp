@@ -1,0 +1,22 @@
+#include "platform/pc/cost_meter.h"
+
+namespace pc {
+
+int64_t ChargedPicoseconds() {
+  int64_t total = detail::g_settled_picoseconds;
+  for (size_t slot = 0; slot < kCostSlotCount; ++slot) total += detail::g_slot_counts[slot] * detail::g_slot_costs[slot];
+  return total;
+}
+
+void ClearCostMeter() {
+  detail::g_slot_counts.fill(0);
+  detail::g_settled_picoseconds = 0;
+}
+
+void SetSlotCosts(const std::array<int64_t, kCostSlotCount>& costs) {
+  detail::g_settled_picoseconds = ChargedPicoseconds();
+  detail::g_slot_counts.fill(0);
+  detail::g_slot_costs = costs;
+}
+
+}  // namespace pc
