@@ -7,6 +7,7 @@
 #include "platform/pc/adapter.h"
 #include "platform/pc/video_bios.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/regular_file.h"
 
 namespace fractals {
 
@@ -23,7 +24,7 @@ constexpr uint8_t kLogicalOr = 0x10;
 
 class PcxFile {
  public:
-  explicit PcxFile(const char* name) : file_(std::fopen(name, "rb")) {}
+  explicit PcxFile(const char* name) : file_(runtime::OpenRegularStream(name)) {}
   ~PcxFile() {
     if (file_) std::fclose(file_);
   }

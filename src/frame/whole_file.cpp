@@ -7,6 +7,7 @@
 
 #include "frame/load_result.h"
 #include "platform/runtime/heap.h"
+#include "platform/runtime/regular_file.h"
 
 namespace frame {
 
@@ -15,17 +16,17 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// -1 when the length cannot be taken, as for a directory.
+// -1 when the length cannot be taken.
 off_t FileLength(std::FILE* f) {
   struct stat info {};
-  if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  if (fstat(fileno(f), &info) != 0) return -1;
   return info.st_size;
 }
 }  // namespace
 
 int16_t ReadWholeFile(const char* name, std::size_t length_limit, WholeFile& file) {
   file = WholeFile{};
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(name, "rb"));
+  std::unique_ptr<std::FILE, FileCloser> f(runtime::OpenRegularStream(name));
   if (!f) return kNotReadable;
   const off_t length = FileLength(f.get());
   if (length < 0) return kNotReadable;

@@ -1,10 +1,11 @@
 #include "gkit/kit_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/runtime/regular_file.h"
 
 namespace gkit {
 
@@ -23,13 +24,8 @@ uint16_t DosError(int error) {
 
 uint16_t KitFile::Open(const char* name) {
   Close();
-  const int descriptor = ::open(name, O_RDONLY | O_CLOEXEC);
+  const int descriptor = runtime::OpenRegularFile(name);
   if (descriptor < 0) return DosError(errno);
-  struct stat status;
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(descriptor);
-    return kDosAccessDenied;
-  }
   descriptor_ = descriptor;
   return 0;
 }

@@ -19,9 +19,10 @@ class KitFile {
   KitFile& operator=(const KitFile&) = delete;
   ~KitFile() { Close(); }
 
-  // Opens for reading: 0, or the DOS error code of the refusal (a directory
-  // is access denied). The loaders only read, so pictures and fonts load
-  // from a read-only data directory too.
+  // Opens for reading: 0, or the DOS error code of the refusal (a directory,
+  // a FIFO or anything else that is not a regular file is access denied).
+  // The loaders only read, so pictures and fonts load from a read-only data
+  // directory too.
   uint16_t Open(const char* name);
   void Close();
   bool IsOpen() const { return descriptor_ >= 0; }

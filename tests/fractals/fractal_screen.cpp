@@ -1,5 +1,7 @@
 #include "fractal_screen.h"
 
+#include <sys/stat.h>
+
 #include "platform/pc/bios_fonts.h"
 #include "support/fixture_files.h"
 #include "support/temp_dir.h"
@@ -17,7 +19,9 @@ std::string Choose(int position) {
 fpdemo_test::RunResult RunFractals(const FractalRun& run) {
   fpdemo_test::TempDir dir;
   fpdemo_test::WriteDataFiles(dir);
-  if (!run.picture_bytes.empty()) {
+  if (run.picture_fifo) {
+    EXPECT_EQ(mkfifo((dir.path() / "mandel00.pcx").c_str(), 0644), 0);
+  } else if (!run.picture_bytes.empty()) {
     dir.Write("mandel00.pcx", run.picture_bytes);
   } else if (run.with_picture) {
     dir.Write("mandel00.pcx", fpdemo_test::ReadFile(std::filesystem::path(FPDEMO_DATA_DIR) / "mandel00.pcx"));

@@ -42,12 +42,18 @@ struct FractalRun {
     picture_bytes = std::move(bytes);
     return *this;
   }
+  // mandel00.pcx a FIFO that nothing writes to.
+  FractalRun& WithPictureAsFifo() {
+    picture_fifo = true;
+    return *this;
+  }
 
   std::string keys;
   bool coprocessor = true;
   std::vector<std::string> environment;
   bool with_picture = true;
   std::string picture_bytes;  // when not empty, mandel00.pcx holds these
+  bool picture_fifo = false;
 };
 
 // Runs fpdemo on the shared test language (message n reads "Message n").

@@ -39,13 +39,20 @@ TEST(JuliaScreen, IntroductionBoxOverThePicture) {
   EXPECT_GE(picture_colours.size(), 6u) << "the picture above the box";
 }
 
-TEST(JuliaScreen, MissingPictureIsReportedAtTheCursorAndTheDemonstrationGoesOn) {
-  const RunResult result = RunFractals(FractalRun(Julia() + " snap Enter snap Enter").WithoutPicture());
+// A picture that is not a regular file is missing, and is never waited for.
+class UnreadablePicture : public testing::TestWithParam<bool> {};
+
+TEST_P(UnreadablePicture, IsReportedMissingAtTheCursorAndTheDemonstrationGoesOn) {
+  FractalRun run(Julia() + " snap Enter snap Enter");
+  const RunResult result = RunFractals(GetParam() ? run.WithPictureAsFifo() : run.WithoutPicture());
   ASSERT_EQ(result.snapshots.size(), 2u) << result.errors;
   EXPECT_TRUE(ShowsText(result.snapshots[0].screen, 0, 14, "Can't find mandel00.pcx.", EgaRgb(7), 14));
   EXPECT_TRUE(ShowsText(result.snapshots[0].screen, 70, 121, "Message 31", EgaRgb(7)));
   EXPECT_TRUE(ShowsText(result.snapshots[1].screen, Centred(10), 341, "Message 17", EgaRgb(15)));
 }
+
+INSTANTIATE_TEST_SUITE_P(JuliaScreen, UnreadablePicture, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Fifo" : "Absent"; });
 
 TEST(JuliaScreen, AFileThatIsNotPcxIsReported) {
   const RunResult result = RunFractals(FractalRun(Julia() + " snap Enter").WithPictureBytes("BM not a picture"));

@@ -1,11 +1,13 @@
 #include "gkit/picture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "gkit/kit_file.h"
 #include "gkit/pages.h"
 #include "gkit/pcx_palette.h"
 #include "gkit/raster.h"
@@ -152,6 +154,13 @@ TEST_F(ShowPictureTest, RunContinuesOnTheNextLine) {
 TEST_F(ShowPictureTest, MissingFileReturnsADosCodeAndDrawsNothing) {
   EXPECT_GT(gkit::ShowPicture((dir_ / "none.pcx").c_str()), 0);
   EXPECT_GT(gkit::ShowPicture(dir_.c_str()), 0);  // a directory is no file
+  EXPECT_EQ(gkit_test::CountColour(0), 640 * 350);
+}
+
+TEST_F(ShowPictureTest, FifoIsAccessDeniedWithoutWaitingForAWriter) {
+  const std::filesystem::path fifo = dir_ / "fifo.pcx";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_EQ(gkit::ShowPicture(fifo.c_str()), gkit::kDosAccessDenied);
   EXPECT_EQ(gkit_test::CountColour(0), 640 * 350);
 }
 
