@@ -8,7 +8,6 @@ namespace frame {
 
 namespace {
 constexpr int kListColumn = 29;
-constexpr int kListFirstRow = 9;
 constexpr int kBlack = 0;
 constexpr int kWhite = 15;
 }  // namespace
@@ -16,7 +15,7 @@ constexpr int kWhite = 15;
 void ShowLanguageList() {
   runtime::ClearScreen();
   for (int16_t k = 0; k < LanguageCount; ++k) {
-    runtime::GotoXY(kListColumn, kListFirstRow + k);
+    runtime::GotoXY(kListColumn, kLanguageListFirstRow + k);
     runtime::TextBackground(kBlack);
     runtime::TextColour(kWhite);
     runtime::PutString(StartupTable[k].description);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/heap_text.h"
+#include "frame/language_selection.h"
 #include "frame/load_result.h"
 #include "frame/whole_file.h"
 #include "platform/runtime/heap.h"
@@ -14,6 +15,13 @@ int16_t LanguageCount = 0;
 int16_t SelectedLanguage = 0;
 
 namespace {
+// Whether a PC keyboard gives `key` as the code of a plain key: a printable
+// ASCII character, Backspace, Tab, Enter or Escape.
+bool TypableKey(char key) {
+  constexpr char kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
+  return (key >= ' ' && key <= '~') || key == kBackspace || key == kTab || key == kEnter || key == kEscape;
+}
+
 // A present field of 1 to `limit` characters, copied; kNotValid or kNoMemory otherwise.
 int16_t CopyLimitedField(const TokenCursor& cursor, std::size_t limit, char*& copy) {
   if (!cursor.field || cursor.field->size() > limit) return kNotValid;
@@ -22,7 +30,7 @@ int16_t CopyLimitedField(const TokenCursor& cursor, std::size_t limit, char*& co
 }
 
 int16_t ParseEntry(TokenCursor& cursor, StartupEntry& entry) {
-  if (!cursor.field || cursor.field->size() != 1) return kNotValid;
+  if (!cursor.field || cursor.field->size() != 1 || !TypableKey(cursor.field->front())) return kNotValid;
   entry.key = static_cast<int8_t>(cursor.field->front());
   NextField(cursor);
   if (int16_t result = CopyLimitedField(cursor, kMaxLanguageFileName, entry.language_file); result != kLoaded) {
@@ -42,6 +50,7 @@ int16_t ParseStartupText(TokenCursor& cursor) {
   LanguageCount = FieldNumber(cursor);
   if (LanguageCount < 1) return kNotValid;
   if (LanguageCount > kMaxLanguageCount) return kNoMemory;
+  if (LanguageCount > kMaxListedLanguages) return kNotValid;
   void* block = runtime::FarAllocZeroed(sizeof(StartupEntry) * static_cast<std::size_t>(LanguageCount));
   if (!block) return kNoMemory;
   StartupTable = static_cast<StartupEntry*>(block);

@@ -17,7 +17,7 @@ inline constexpr int16_t kMaxLanguageCount = 6553;
 inline constexpr std::size_t kStartupFileLimit = 65536;
 
 struct StartupEntry {
-  int16_t key;           // the key character as a signed byte, widened
+  int16_t key;           // the key character as a signed byte, widened: one a PC keyboard types
   char* language_file;   // 1 to 12 characters
   char* description;     // 1 to 80 characters
 };

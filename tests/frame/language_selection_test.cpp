@@ -65,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"SecondEntry", {{"D", "MISSING.TXT", "D = Deutsch"}, {"E", "ENGLISH.TXT", "E = English"}}, "E", kReached},
         // Up arrives as 0 and then its scan code 72, the code of "H".
         KeyCase{"ExtendedKeyByItsScanCode", {{"H", "ENGLISH.TXT", "H = up arrow"}}, "Up", kReached},
-        // A key above 127 is kept as a negative value, which no key code equals.
-        KeyCase{"KeyAbove127CannotBeChosen", {{"\x84", "ENGLISH.TXT", "E = English"}}, "\xC3\xA4", kListOfE}),
+        KeyCase{"EscapeIsAKeyTheKeyboardGives", {{"\x1B", "ENGLISH.TXT", "Esc = English"}}, "Esc", kReached}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

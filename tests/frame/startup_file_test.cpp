@@ -57,11 +57,6 @@ TEST_F(StartupFileTest, BuildsOneEntryPerLanguageInFileOrder) {
   EXPECT_STREQ(StartupTable[1].description, "D = Deutsch");
 }
 
-TEST_F(StartupFileTest, KeyAbove127IsStoredAsNegative) {
-  ASSERT_EQ(Parse(fpdemo_test::StartupFile({{"\x84", "A.TXT", "umlaut key"}})), kLoaded);
-  EXPECT_EQ(StartupTable[0].key, -124);
-}
-
 struct StartupCase {
   const char* name;
   std::vector<std::string> fields;
@@ -85,6 +80,16 @@ std::vector<std::string> Plus(std::vector<std::string> fields, std::vector<std::
 
 const std::vector<std::string> kValid = StartupFields(kTwoLanguages);
 
+// `count` languages keyed A, B, C, ...
+std::vector<std::string> Languages(int count) {
+  std::vector<LanguageEntry> languages;
+  for (int k = 0; k < count; ++k) {
+    const std::string key(1, static_cast<char>('A' + k));
+    languages.push_back({key, key + ".TXT", key + " = language " + key});
+  }
+  return StartupFields(languages);
+}
+
 class StartupCaseTest : public StartupFileTest, public testing::WithParamInterface<StartupCase> {};
 
 TEST_P(StartupCaseTest, GivesTheResultOfItsFirstFailedCheck) {
@@ -104,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{"CountWithLeadingBlanksAndZeros", With(kValid, 2, " 02"), kLoaded},
         StartupCase{"CountBeyondOneBlock", With(kValid, 2, "6554"), kNoMemory},
         StartupCase{"KeyOfTwoCharacters", With(kValid, 3, "EN"), kNotValid},
+        StartupCase{"KeyAbove127", With(kValid, 6, "\x84"), kNotValid},
+        StartupCase{"KeyOfAControlCharacterNoKeyGives", With(kValid, 3, "\x01"), kNotValid},
+        StartupCase{"KeyOfDelete", With(kValid, 3, "\x7F"), kNotValid},
+        StartupCase{"KeyOfEscape", With(kValid, 3, "\x1B"), kLoaded},
+        StartupCase{"KeyOfEnter", With(kValid, 3, "\r"), kLoaded},
+        StartupCase{"KeyOfSpace", With(kValid, 3, " "), kLoaded},
+        StartupCase{"AsManyLanguagesAsTheScreenHasRows", Languages(17), kLoaded},
+        StartupCase{"MoreLanguagesThanTheScreenHasRows", Languages(18), kNotValid},
         StartupCase{"FileNameOf12", With(kValid, 4, "ABCDEFGH.TXT"), kLoaded},
         StartupCase{"FileNameOf13", With(kValid, 4, "ABCDEFGHI.TXT"), kNotValid},
         StartupCase{"DescriptionOf80", With(kValid, 5, std::string(80, 'd')), kLoaded},

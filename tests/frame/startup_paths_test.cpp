@@ -1,5 +1,6 @@
 // Every way start-up can end the program, driven through the real binary.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -32,6 +33,21 @@ std::function<void(const TempDir&)> Remove(const char* name) {
   return [name](const TempDir& dir) { std::filesystem::remove(dir.path() / name); };
 }
 
+// A FIFO with no writer in place of the file: opening it for reading the
+// usual way would wait for ever.
+std::function<void(const TempDir&)> Fifo(const char* name) {
+  return [name](const TempDir& dir) {
+    std::filesystem::remove(dir.path() / name);
+    ASSERT_EQ(mkfifo((dir.path() / name).c_str(), 0644), 0);
+  };
+}
+
+std::string Languages(int count) {
+  std::vector<fpdemo_test::LanguageEntry> languages;
+  for (int k = 0; k < count; ++k) languages.push_back({std::string(1, static_cast<char>('A' + k)), "ENGLISH.TXT", "Any"});
+  return fpdemo_test::StartupFile(languages);
+}
+
 const std::string kLanguageFile = fpdemo_test::LanguageFile("ENGLISH.TXT", fpdemo_test::TestMessages());
 
 class FatalPathTest : public testing::TestWithParam<FatalCase> {};
@@ -53,6 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "ERROR 200 - unable to read startup file\n", 255},
         FatalCase{"NotValid", Replace("QEXSTART.TXT", fpdemo_test::TildeFile({"qexstart.txt", "v0.1", "1"})), "", {},
                   "ERROR 210 - startup file is not valid\n", 0},
+        FatalCase{"Fifo", Fifo("QEXSTART.TXT"), "", {}, "ERROR 200 - unable to read startup file\n", 255},
+        FatalCase{"KeyNoKeyboardTypes", Replace("QEXSTART.TXT", fpdemo_test::StartupFile({{"\x84", "ENGLISH.TXT", "Any"}})),
+                  "", {}, "ERROR 210 - startup file is not valid\n", 0},
+        FatalCase{"TwentyLanguages", Replace("QEXSTART.TXT", Languages(20)), "", {},
+                  "ERROR 210 - startup file is not valid\n", 0},
         FatalCase{"Empty", Replace("QEXSTART.TXT", ""), "", {},
                   "ERROR 220 - not enough memory to build first menu\n", 254},
         FatalCase{"NoMemoryForTheFile", Nothing, "", {"--heap-limit", "20"},
@@ -63,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     LanguageFile, FatalPathTest,
     testing::Values(
         FatalCase{"Missing", Remove("ENGLISH.TXT"), "E", {}, "ERROR 300 - unable to read language file\n", 255},
+        FatalCase{"Fifo", Fifo("ENGLISH.TXT"), "E", {}, "ERROR 300 - unable to read language file\n", 255},
         FatalCase{"NotValid", Replace("ENGLISH.TXT", fpdemo_test::LanguageFile("english.txt", fpdemo_test::TestMessages())),
                   "E", {}, "ERROR 310 - language file is not valid\n", 0},
         FatalCase{"Empty", Replace("ENGLISH.TXT", ""), "E", {},
@@ -87,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     ApplicationsList, FatalPathTest,
     testing::Values(
         FatalCase{"Missing", Remove("APPLLST.TXT"), "E x Enter", {}, "The applications list cannot be read\n", 255},
+        FatalCase{"Fifo", Fifo("APPLLST.TXT"), "E x Enter", {}, "The applications list cannot be read\n", 255},
         FatalCase{"Empty", Replace("APPLLST.TXT", ""), "E x Enter", {},
                   "Not enough memory for the applications list\n", 254},
         FatalCase{"WithoutCarriageReturn", Replace("APPLLST.TXT", "Line 1\nLine 2\nLine 3\n"), "E x Enter", {},
