@@ -16,7 +16,6 @@ textwin::TextWindow DescriptionWindow;
 textwin::TextWindow EmulationTimeBox;
 textwin::TextWindow CoprocessorTimeBox;
 
-uint8_t CalcAbort = 0;
 int16_t ValueColour = kEmulationAttribute;
 
 namespace {

@@ -4,7 +4,7 @@
 // from entry to exit of the calculation menu.
 #include <cstdint>
 
-#include "calc/calc_abort.h"
+#include "arith/timed_run.h"
 #include "platform/textwin/window.h"
 
 namespace calc {

@@ -2,7 +2,7 @@
 
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
-#include "calc/calc_abort.h"
+#include "arith/timed_run.h"
 #include "earthmoon/draw_model.h"
 #include "earthmoon/earthmoon_screens.h"
 #include "earthmoon/earthmoon_state.h"
@@ -102,7 +102,7 @@ void PrepareTimedRun() {
   const EarthMoonState& demo = Demo();
   graph::setviewport(1, demo.AreaTop + 1, demo.AreaRight - 1, demo.AreaBottom - 1, 1);
   LoadPose(TumblePoses(), 0);
-  calc::CalcAbort = 0;
+  CalcAbort = 0;
   fractals::ModeToggled = 0;
   View().FillFaces = 1;
 }

@@ -4,7 +4,7 @@
 
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
-#include "calc/calc_abort.h"
+#include "arith/timed_run.h"
 #include "calc/coprocessor_note.h"
 #include "frame/language_file.h"
 #include "frame/program_state.h"
@@ -61,7 +61,7 @@ void ShowTimeLines(int n) {
 }
 
 void FinishDemonstration(int n) {
-  if (calc::CalcAbort) return;
+  if (CalcAbort) return;
   ClearTopBand();
   ShowTimeLines(n);
   ClearBottomBand(frame::GraphicsMaxY);

@@ -1,7 +1,7 @@
 #include "fractals/dragon.h"
 
 #include "arith/arithmetic_mode.h"
-#include "calc/calc_abort.h"
+#include "arith/timed_run.h"
 #include "frame/program_state.h"
 #include "fractals/banners.h"
 #include "fractals/dragon_steps.h"
@@ -50,7 +50,7 @@ void Dragon(const DragonSegment& segment, int16_t depth) {
   --depth;
   const fpu::Float32 xs[3] = {segment.x0, corner.x1, segment.x2};
   const fpu::Float32 ys[3] = {segment.y0, corner.y1, segment.y2};
-  for (int j = 0; j < 2 && !calc::CalcAbort; ++j) {
+  for (int j = 0; j < 2 && !CalcAbort; ++j) {
     if (depth > 0) {
       Dragon(DragonSegment{xs[j], ys[j], xs[j + 1], ys[j + 1], static_cast<int16_t>(j == 0 ? -1 : +1)}, depth);
     } else {
@@ -68,7 +68,7 @@ void RunDragonDemonstration() {
   UsePhaseColour();
   ShowStartLines();
   StartFigureTiming();
-  for (int curve = 0; curve < 2 && !calc::CalcAbort; ++curve) {
+  for (int curve = 0; curve < 2 && !CalcAbort; ++curve) {
     Dragon(DragonSegment{CoordinateSite(kStartX[curve]), CoordinateSite(kStartY[curve]), CoordinateSite(kEndX[curve]),
                          CoordinateSite(kEndY[curve]), +1},
            kDepth);

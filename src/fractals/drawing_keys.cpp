@@ -1,7 +1,7 @@
 #include "fractals/drawing_keys.h"
 
 #include "arith/arithmetic_mode.h"
-#include "calc/calc_abort.h"
+#include "arith/timed_run.h"
 #include "fractals/demonstration_end.h"
 #include "platform/textwin/keys.h"
 
@@ -14,7 +14,7 @@ void PollDrawingKeys(ColourSetSwitch switch_colours) {
     switch_colours();
     ToggleModeDuringDrawing();
   }
-  if (key == textwin::kKeyEscape) calc::CalcAbort = 1;
+  if (key == textwin::kKeyEscape) CalcAbort = 1;
 }
 
 }  // namespace fractals

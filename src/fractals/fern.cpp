@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "calc/calc_abort.h"
+#include "arith/timed_run.h"
 #include "fractals/banners.h"
 #include "fractals/drawing_keys.h"
 #include "fractals/fern_steps.h"
@@ -66,7 +66,7 @@ void RunFernDemonstration() {
   ShowStartLines();
   StartFigureTiming();
   FernPoint point{};
-  for (int32_t count = 1; count <= kPointCount && !calc::CalcAbort; ++count) {
+  for (int32_t count = 1; count <= kPointCount && !CalcAbort; ++count) {
     const ScaledPoint scaled = MoveFernPointSite(point, ChooseMap(runtime::Random()));
     if (InsideLimits(scaled)) PlotFernPoint(scaled);
     PollDrawingKeys(&SwitchColour);

@@ -2,7 +2,7 @@
 
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
-#include "calc/calc_abort.h"
+#include "arith/timed_run.h"
 #include "frame/program_state.h"
 #include "fractals/demonstration_end.h"
 #include "fractals/fractal_state.h"
@@ -28,7 +28,7 @@ void EnterFigureGraphics(int background) {
 }
 
 void StartFigureTiming() {
-  calc::CalcAbort = 0;
+  CalcAbort = 0;
   ModeToggled = 0;
   StartStopwatch();
 }

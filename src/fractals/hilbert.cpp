@@ -1,6 +1,6 @@
 #include "fractals/hilbert.h"
 
-#include "calc/calc_abort.h"
+#include "arith/timed_run.h"
 #include "fractals/banners.h"
 #include "fractals/drawing_keys.h"
 #include "fractals/figure_pen.h"
@@ -42,7 +42,7 @@ void DrawLeg(Float32 dx, Float32 dy, int16_t sign) {
 }
 
 void Hilbert(Float32 a, Float32 b) {
-  if (calc::CalcAbort) return;
+  if (CalcAbort) return;
   PollDrawingKeys(&SwitchColour);
   BannerColour = g_colour;
   --HilbertLevel;

@@ -2,7 +2,7 @@
 
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
-#include "calc/calc_abort.h"
+#include "arith/timed_run.h"
 #include "frame/language_file.h"
 #include "frame/program_state.h"
 #include "fractals/demonstration_end.h"
@@ -43,7 +43,7 @@ bool ShowIntroduction() {
   graph::fillpoly(4, kIntroBox);
   graph::setcolor(kIntroTextColour);
   DrawTextBlock(frame::Message(kIntroduction), 70, 113, 65, 10, 2);
-  calc::CalcAbort = 1;
+  CalcAbort = 1;
   for (;;) {
     const textwin::KeyCode key = textwin::ReadKey();
     if (key == textwin::kKeyEnter) return true;
@@ -64,12 +64,12 @@ JuliaRaster PrepareJuliaScreen() {
 }  // namespace
 
 void PollEscape() {
-  if (textwin::KeyWaiting() && textwin::ReadKey() == textwin::kKeyEscape) calc::CalcAbort = 1;
+  if (textwin::KeyWaiting() && textwin::ReadKey() == textwin::kKeyEscape) CalcAbort = 1;
 }
 
 void ComputeJuliaSet(const JuliaRaster& raster, int top_row) {
-  for (int16_t column = 0; column <= frame::GraphicsMaxX && !calc::CalcAbort; ++column) {
-    for (int16_t row = static_cast<int16_t>(top_row); row <= frame::GraphicsMaxY && !calc::CalcAbort; ++row) {
+  for (int16_t column = 0; column <= frame::GraphicsMaxX && !CalcAbort; ++column) {
+    for (int16_t row = static_cast<int16_t>(top_row); row <= frame::GraphicsMaxY && !CalcAbort; ++row) {
       Pen.point(column, row, JuliaColourSite(raster, column, row));
       PollEscape();
     }

@@ -1,6 +1,6 @@
 #include "fractals/tree.h"
 
-#include "calc/calc_abort.h"
+#include "arith/timed_run.h"
 #include "fractals/banners.h"
 #include "fractals/drawing_keys.h"
 #include "fractals/figure_pen.h"
@@ -68,7 +68,7 @@ Fork RightFork(const BranchStart& branch, Float32 end_x, Float32 end_y, Float32 
 }
 
 void Branch(const BranchStart& branch, Float32 angle, int16_t depth) {
-  if (calc::CalcAbort) return;
+  if (CalcAbort) return;
   PollDrawingKeys(&SwitchColours);
   const GrownBranch grown = GrowBranchSite(branch);
   PenWidth = grown.pen_width;
@@ -92,7 +92,7 @@ void RunTreeDemonstration() {
   const BranchStart trunk{Float32Of(0.0f), Float32Of(-235.0f), kTrunkWidth, kTrunkLength};
   const Float32 top_x = Float32Of(0.0f), top_y = Float32Of(-155.0f);
   GrowChild(LeftFork(trunk, top_x, top_y, kLeftAngle), kDepth);
-  if (!calc::CalcAbort) GrowChild(RightFork(trunk, top_x, top_y, kRightAngle), kDepth);
+  if (!CalcAbort) GrowChild(RightFork(trunk, top_x, top_y, kRightAngle), kDepth);
   EndFigure(kTreeDemonstration);
 }
 

@@ -116,7 +116,7 @@ TEST_F(CalcDriver, EscapeEndsTheEmulatedRunAndLeavesTheCoprocessorInForce) {
   Start(true);
   host_.TypeAtPoll(700, pc::KeyStroke{pc::kScanEscape, 27});
   calc::RunCalculation(3);
-  EXPECT_EQ(calc::CalcAbort, 1);
+  EXPECT_EQ(CalcAbort, 1);
   EXPECT_EQ(ArithmeticMode, kCoprocessorMode);
   // The native run did no step: no poll after the one that read the Escape
   // (reading a key polls once more), and the value row still holds the
@@ -137,7 +137,7 @@ TEST_F(CalcDriver, TheNextCalculationRunsWholeAfterAnEscape) {
   host_.TypeAtPoll(0, {});
   host_.polls = 0;
   calc::RunCalculation(3);
-  EXPECT_EQ(calc::CalcAbort, 0);
+  EXPECT_EQ(CalcAbort, 0);
   EXPECT_EQ(host_.polls, 2000u + 2000u + 1u);  // both runs, then the prompt
   EXPECT_EQ(host_.waits, 1u);
   EXPECT_EQ(ArithmeticMode, kCoprocessorMode);
@@ -149,7 +149,7 @@ TEST_F(CalcDriver, OtherKeysAreReadAndDropped) {
   Start(true);
   host_.TypeAtPoll(10, pc::KeyForCharacter('q'));
   calc::RunCalculation(6);
-  EXPECT_EQ(calc::CalcAbort, 0);
+  EXPECT_EQ(CalcAbort, 0);
   EXPECT_EQ(host_.polls, 4000u + 1u + 1u);  // both runs, the read of the key, the prompt
   EXPECT_EQ(host_.waits, 1u);
   EXPECT_TRUE(pc::TheMachine().keyboard.Empty());

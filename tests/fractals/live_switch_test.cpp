@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "arith/arithmetic_mode.h"
-#include "calc/calc_abort.h"
+#include "arith/timed_run.h"
 #include "figure_harness.h"
 #include "fractals/dragon.h"
 #include "fractals/fern.h"
@@ -112,7 +112,7 @@ TEST_P(LiveSwitch, EscapeEndsTheDrawingWithoutTheEndScreen) {
   PressAfterPolls(GetParam().enter_poll, kEscape);
   GetParam().run();
   std::vector<Mark> stopped = Drawing(GetParam());
-  EXPECT_EQ(calc::CalcAbort, 1);
+  EXPECT_EQ(CalcAbort, 1);
   EXPECT_EQ(Waits(), 0);
   EXPECT_LT(stopped.size(), complete.size());
   std::erase_if(stopped, [&](const Mark& m) { return m.polls >= GetParam().enter_poll; });

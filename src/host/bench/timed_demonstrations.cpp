@@ -25,7 +25,7 @@ template <void (*Body)()>
 void RunCalculationBody() {
   BuildCalculationScreen();
   calc::ValueColour = ArithmeticMode == kCoprocessorMode ? calc::kCoprocessorAttribute : calc::kEmulationAttribute;
-  calc::CalcAbort = 0;
+  CalcAbort = 0;
   Body();
 }
 

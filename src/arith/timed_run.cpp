@@ -1,0 +1,3 @@
+#include "arith/timed_run.h"
+
+uint8_t CalcAbort = 0;
