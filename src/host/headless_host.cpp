@@ -12,7 +12,10 @@ namespace {
 constexpr int64_t kNanosecondsPerMillisecond = 1'000'000;
 }
 
-void HeadlessHost::KeyboardPolled() { Advance(Event::kPoll); }
+void HeadlessHost::KeyboardPolled() {
+  Advance(Event::kPoll);
+  EndWhenPollingOutlastsScript();
+}
 
 void HeadlessHost::WaitForKey() {
   Advance(Event::kBlock);
@@ -22,15 +25,44 @@ void HeadlessHost::WaitForKey() {
 void HeadlessHost::Delay(uint32_t milliseconds) {
   pc::TheMachine().clock.AdvanceVirtual(static_cast<int64_t>(milliseconds) * kNanosecondsPerMillisecond);
   held_delay_ms_ -= std::min<uint64_t>(held_delay_ms_, milliseconds);
+  NoteIdle();
 }
 
 void HeadlessHost::PageShown() {
   ++pages_shown_;
+  NoteIdle();
   if (next_token_ < script_.size() && script_[next_token_].kind == ScriptToken::Kind::kPage) Advance(Event::kPage);
 }
 
+void HeadlessHost::NoteIdle() {
+  if (snap_up_ && pc::TheMachine().keyboard.Empty()) idle_since_snap_up_ = true;
+}
+
+bool HeadlessHost::SnapDueAtPoll() {
+  if (!pc::TheMachine().keyboard.Empty()) {
+    snap_up_ = idle_since_snap_up_ = false;
+    return false;
+  }
+  if (idle_since_snap_up_) return true;
+  snap_up_ = true;
+  return false;
+}
+
 void HeadlessHost::Snapshot() {
-  if (!snapshots_.Write()) std::fprintf(stderr, "fpdemo: a snapshot could not be written\n");
+  snap_up_ = idle_since_snap_up_ = false;
+  if (const std::optional<std::filesystem::path> failed = snapshots_.Write()) {
+    std::fprintf(stderr, "fpdemo: cannot write the snapshot %s\n", failed->c_str());
+    throw pc::ProgramExit{kOutputFailedStatus};
+  }
+}
+
+void HeadlessHost::EndWhenPollingOutlastsScript() {
+  if (next_token_ < script_.size()) return;
+  const int64_t now = pc::TheMachine().clock.SteadyNanoseconds();
+  if (!script_used_up_at_ns_) script_used_up_at_ns_ = now;
+  if (++polls_after_script_ > kPollsAfterScript || now - *script_used_up_at_ns_ >= kPollingAfterScriptNs) {
+    throw pc::ProgramExit{kScriptExhaustedStatus};
+  }
 }
 
 void HeadlessHost::Advance(Event event) {
@@ -53,7 +85,7 @@ void HeadlessHost::Advance(Event event) {
         ++next_token_;
         return;
       case ScriptToken::Kind::kSnap:
-        if (!blocking) return;
+        if (!blocking && (event == Event::kPage || !SnapDueAtPoll())) return;
         Snapshot();
         ++next_token_;
         break;

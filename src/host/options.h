@@ -12,6 +12,7 @@ namespace host {
 inline constexpr int kUsageStatus = 2;
 inline constexpr int kScriptExhaustedStatus = 3;
 inline constexpr int kBenchFailedStatus = 4;
+inline constexpr int kOutputFailedStatus = 5;  // standard output or a snapshot could not be written
 inline constexpr int kTimeoutStatus = 124;
 
 struct HostOptions {

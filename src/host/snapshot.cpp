@@ -33,16 +33,19 @@ std::string AttributeDump() {
   return out;
 }
 
-bool SnapshotWriter::Write() {
+std::optional<std::filesystem::path> SnapshotWriter::Write() {
   char stem[16];
   std::snprintf(stem, sizeof stem, "%03d", next_number_++);
   const pc::Machine& machine = pc::TheMachine();
   pc::Frame frame;
   pc::RenderScreen(machine, true, frame);
-  bool ok = WritePng((directory_ / (std::string(stem) + ".png")).string(), frame);
-  ok = WriteText(directory_ / (std::string(stem) + ".txt"), pc::TextScreenDump(machine.adapter)) && ok;
-  if (attributes_) ok = WriteText(directory_ / (std::string(stem) + ".attr"), AttributeDump()) && ok;
-  return ok;
+  const std::filesystem::path png = directory_ / (std::string(stem) + ".png");
+  if (!WritePng(png.string(), frame)) return png;
+  const std::filesystem::path text = directory_ / (std::string(stem) + ".txt");
+  if (!WriteText(text, pc::TextScreenDump(machine.adapter))) return text;
+  const std::filesystem::path attributes = directory_ / (std::string(stem) + ".attr");
+  if (attributes_ && !WriteText(attributes, AttributeDump())) return attributes;
+  return std::nullopt;
 }
 
 }  // namespace host

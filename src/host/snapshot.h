@@ -3,6 +3,7 @@
 // NNN.png (the screen), NNN.txt (the text screen in UTF-8) and, when asked,
 // NNN.attr (the attribute bytes of the text screen).
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -12,9 +13,9 @@ class SnapshotWriter {
   SnapshotWriter(std::filesystem::path directory, bool attributes)
       : directory_(std::move(directory)), attributes_(attributes) {}
 
-  // Writes the next snapshot of the machine's screen; false when a file
-  // cannot be written.
-  bool Write();
+  // Writes the next snapshot of the machine's screen; the first file that
+  // could not be written, if any.
+  std::optional<std::filesystem::path> Write();
 
  private:
   std::filesystem::path directory_;

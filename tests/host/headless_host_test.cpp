@@ -16,11 +16,12 @@ namespace {
 
 class HeadlessHostTest : public testing::Test {
  protected:
-  void Start(const std::string& script) {
+  void Start(const std::string& script) { StartWritingInto(script, snaps_.path()); }
+  void StartWritingInto(const std::string& script, const std::filesystem::path& snap_dir) {
     std::vector<ScriptToken> tokens;
     std::string error;
     ASSERT_TRUE(ParseKeyScript(script, tokens, error)) << error;
-    host_ = std::make_unique<HeadlessHost>(std::move(tokens), SnapshotWriter(snaps_.path(), false));
+    host_ = std::make_unique<HeadlessHost>(std::move(tokens), SnapshotWriter(snap_dir, false));
     pc::MachineSettings settings;
     settings.frozen_clock = true;
     settings.model = pc::MachineModel::kToday;
@@ -32,6 +33,16 @@ class HeadlessHostTest : public testing::Test {
     pc::Machine& m = pc::TheMachine();
     if (!m.KeyWaiting()) return "";
     return std::string(1, static_cast<char>(m.keyboard.Pop().character));
+  }
+
+  // The exit status a poll ends the program with; -1 when it returns.
+  static int PollExit() {
+    try {
+      pc::TheMachine().KeyWaiting();
+    } catch (const pc::ProgramExit& exit) {
+      return exit.status;
+    }
+    return -1;
   }
 
   int Snapshots() const {
@@ -133,6 +144,66 @@ TEST_F(HeadlessHostTest, DelayMovesTheVirtualClockWithoutSleeping) {
   const int64_t before = m.clock.SteadyNanoseconds();
   m.Delay(90'000);
   EXPECT_EQ(m.clock.SteadyNanoseconds() - before, 90'000'000'000LL);
+}
+
+TEST_F(HeadlessHostTest, PollingAfterTheScriptEndsTheProgramAfterTheBoundOfPolls) {
+  Start("a");
+  EXPECT_EQ(Poll(), "a");
+  for (uint64_t poll = 1; poll < kPollsAfterScript; ++poll) ASSERT_EQ(PollExit(), -1) << "poll " << poll;
+  EXPECT_EQ(PollExit(), kScriptExhaustedStatus);
+}
+
+TEST_F(HeadlessHostTest, PollingAfterTheScriptEndsTheProgramAfterTheBoundOfVirtualTime) {
+  Start("a");
+  pc::Machine& m = pc::TheMachine();
+  EXPECT_EQ(Poll(), "a");
+  m.clock.AdvanceVirtual(kPollingAfterScriptNs - 1);
+  EXPECT_EQ(PollExit(), -1);
+  m.clock.AdvanceVirtual(1);
+  EXPECT_EQ(PollExit(), kScriptExhaustedStatus);
+}
+
+TEST_F(HeadlessHostTest, PollsWhileTokensAreHeldAreNotCounted) {
+  Start("poll:200000 a");
+  for (uint64_t poll = 1; poll <= 200000; ++poll) ASSERT_EQ(Poll(), "") << "poll " << poll;
+  EXPECT_EQ(Poll(), "a");
+}
+
+TEST_F(HeadlessHostTest, SnapAtAPollWaitsForADelayOrAPageShownSinceItCameUp) {
+  Start("snap a snap b");
+  pc::Machine& m = pc::TheMachine();
+  m.Delay(10);
+  EXPECT_EQ(Poll(), "") << "an idle time before the snap came up does not count";
+  EXPECT_EQ(Poll(), "");
+  EXPECT_EQ(Snapshots(), 0);
+  m.Delay(10);
+  EXPECT_EQ(Poll(), "a");
+  EXPECT_EQ(Snapshots(), 1);
+  EXPECT_EQ(Poll(), "");
+  pc::SetDisplayPage(1);
+  EXPECT_EQ(Snapshots(), 1) << "taken at the next poll, not by the page";
+  EXPECT_EQ(Poll(), "b");
+  EXPECT_EQ(Snapshots(), 2);
+}
+
+TEST_F(HeadlessHostTest, SnapAtAPollWaitsWhileAKeyIsWaiting) {
+  Start("a snap b");
+  pc::Machine& m = pc::TheMachine();
+  EXPECT_TRUE(m.KeyWaiting());
+  EXPECT_TRUE(m.KeyWaiting()) << "a still unread";
+  m.Delay(10);
+  EXPECT_TRUE(m.KeyWaiting());
+  EXPECT_EQ(Snapshots(), 0) << "the program has not seen a yet";
+  EXPECT_EQ(m.ReadKey().character, 'a');
+  EXPECT_EQ(Poll(), "");
+  m.Delay(10);
+  EXPECT_EQ(Poll(), "b");
+  EXPECT_EQ(Snapshots(), 1);
+}
+
+TEST_F(HeadlessHostTest, ASnapshotThatCannotBeWrittenEndsTheProgram) {
+  StartWritingInto("snap-now", snaps_.path() / "missing" / "dir");
+  EXPECT_EQ(PollExit(), kOutputFailedStatus);
 }
 
 }  // namespace
