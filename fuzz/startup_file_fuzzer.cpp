@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "frame/language_selection.h"
 #include "frame/load_result.h"
 #include "frame/startup_file.h"
 #include "platform/pc/machine.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int64_t kSpareHeap = 160;
 
 void CheckTable() {
-  if (frame::LanguageCount < 1 || frame::LanguageCount > frame::kMaxLanguageCount) std::abort();
+  if (frame::LanguageCount < 1 || frame::LanguageCount > frame::kMaxListedLanguages) std::abort();
   for (int k = 0; k < frame::LanguageCount; ++k) {
     const frame::StartupEntry& entry = frame::StartupTable[k];
     const size_t name = std::strlen(entry.language_file), description = std::strlen(entry.description);

@@ -1,9 +1,9 @@
 #include "host/cost_mode.h"
 
-#include <cstdio>
 #include <string>
 
 #include "host/costs/cost_table.h"
+#include "host/standard_output.h"
 
 namespace host {
 
@@ -11,8 +11,7 @@ int RunCostMode(const HostOptions& options) {
   const pc::MachineModel model = options.machine.model;
   const std::vector<costs::CostRow> rows = costs::MeasureCosts(model);
   const std::string text = options.bench_json ? costs::CostJson(model, rows) : costs::CostTable(model, rows);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  return 0;
+  return WriteStandardOutput(text, "the --costs table") ? 0 : kOutputFailedStatus;
 }
 
 }  // namespace host

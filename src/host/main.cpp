@@ -6,10 +6,13 @@
 #include "host/cost_mode.h"
 #include "host/headless_run.h"
 #include "host/options.h"
+#include "host/standard_output.h"
+#include "host/termination_signals.h"
 #include "host/watchdog.h"
 #include "host/window/window_run.h"
 
 int main(int argc, char** argv) {
+  host::EndAtOnceOnTerminationSignals();
   host::HostOptions options;
   std::string error;
   if (!host::ParseOptions(argc, argv, options, error)) {
@@ -17,8 +20,7 @@ int main(int argc, char** argv) {
     return host::kUsageStatus;
   }
   if (options.help) {
-    std::fputs(host::HelpText().c_str(), stdout);
-    return 0;
+    return host::WriteStandardOutput(host::HelpText(), "the help") ? 0 : host::kOutputFailedStatus;
   }
   host::StartWatchdog(options.timeout_seconds);
   if (options.costs) return host::RunCostMode(options);

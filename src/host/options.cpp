@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace host {
 
@@ -53,6 +54,14 @@ bool ReadText(ArgumentReader& args, std::string_view option, std::string& out, s
   out = *text;
   return true;
 }
+// A directory's name: never empty, which would silently mean the default.
+bool ReadDirectory(ArgumentReader& args, std::string_view option, std::string& out, std::string& error) {
+  if (!ReadText(args, option, out, error)) return false;
+  if (!out.empty()) return true;
+  error = std::string(option) + " needs a directory";
+  return false;
+}
+
 bool ReadMachineModel(ArgumentReader& args, HostOptions& options, std::string& error) {
   const std::optional<std::string_view> name = args.Value();
   const std::optional<pc::MachineModel> model = name ? pc::MachineModelNamed(*name) : std::nullopt;
@@ -62,6 +71,32 @@ bool ReadMachineModel(ArgumentReader& args, HostOptions& options, std::string& e
   }
   options.machine.model = *model;
   options.machine_model_given = true;
+  return true;
+}
+
+// The options of a scripted run that were given, even with empty values.
+struct ScriptOptionsGiven {
+  bool keys = false;
+  bool snap_dir = false;
+  bool dump_attributes = false;
+};
+
+// The options of a scripted run apply only with --headless, and never to the
+// tables of --bench and --costs.
+bool CheckScriptOptions(const HostOptions& options, const ScriptOptionsGiven& given, std::string& error) {
+  const std::pair<bool, std::string_view> script_options[] = {
+      {given.keys, "--keys"}, {given.snap_dir, "--snap-dir"}, {given.dump_attributes, "--dump-attributes"}};
+  for (const auto& [present, name] : script_options) {
+    if (!present) continue;
+    if (options.bench || options.costs) {
+      error = std::string(name) + " cannot go with " + (options.bench ? "--bench" : "--costs");
+      return false;
+    }
+    if (!options.headless) {
+      error = std::string(name) + " goes with --headless";
+      return false;
+    }
+  }
   return true;
 }
 
@@ -88,6 +123,7 @@ bool CheckBenchOptions(const HostOptions& options, std::string& error) {
 
 bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& error) {
   ArgumentReader args(argc, argv);
+  ScriptOptionsGiven given;
   while (!args.Done()) {
     const std::string_view option = args.Next();
     bool ok = true;
@@ -95,15 +131,15 @@ bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& erro
     else if (option == "--headless") options.headless = true;
     else if (option == "--no-fpu") options.machine.coprocessor = false;
     else if (option == "--frozen-clock") options.machine.frozen_clock = true;
-    else if (option == "--dump-attributes") options.dump_attributes = true;
+    else if (option == "--dump-attributes") options.dump_attributes = given.dump_attributes = true;
     else if (option == "--bench") options.bench = true;
     else if (option == "--costs") options.costs = true;
     else if (option == "--json") options.bench_json = true;
     else if (option == "--bench-repeat") ok = ReadNumber(args, option, options.bench_repeat, error);
     else if (option == "--machine") ok = ReadMachineModel(args, options, error);
-    else if (option == "--data") ok = ReadText(args, option, options.data_dir, error);
-    else if (option == "--keys") ok = ReadText(args, option, options.keys, error);
-    else if (option == "--snap-dir") ok = ReadText(args, option, options.snap_dir, error);
+    else if (option == "--data") ok = ReadDirectory(args, option, options.data_dir, error);
+    else if (option == "--keys") ok = given.keys = ReadText(args, option, options.keys, error);
+    else if (option == "--snap-dir") ok = given.snap_dir = ReadDirectory(args, option, options.snap_dir, error);
     else if (option == "--free-memory") ok = ReadNumber(args, option, options.machine.free_far_heap, error);
     else if (option == "--timeout") ok = ReadNumber(args, option, options.timeout_seconds, error);
     else if (option == "--heap-limit") {
@@ -120,7 +156,7 @@ bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& erro
     }
     if (!ok) return false;
   }
-  return CheckBenchOptions(options, error);
+  return CheckBenchOptions(options, error) && CheckScriptOptions(options, given, error);
 }
 
 std::string HelpText() {
@@ -133,12 +169,16 @@ Options:
   --headless           run without a display, driven by --keys
   --data DIR           directory holding QEXSTART.TXT and the other data files
                        (default: the build tree's data/, else the installed one)
-  --keys "SCRIPT"      headless key script, tokens separated by blanks:
+  --keys "SCRIPT"      with --headless: the key script, tokens separated by
+                       blanks:
                          a single character   types it (case counts)
                          Enter Esc Space Tab Backspace Up Down Left Right
                          Home End PgUp PgDn C-Home C-End F1 ... F12
                          snap       write a snapshot when the program next
-                                    waits for a key
+                                    waits for a key, or when it polls with no
+                                    key waiting after a delay or a page shown
+                                    since the snap came up (an animation's
+                                    screen while nothing happens)
                          snap-now   write a snapshot when the program next
                                     polls or reads the keyboard
                          poll:N     hold the tokens after it until the program
@@ -150,10 +190,15 @@ Options:
                                     then they act at once, also between polls
                        A key is handed over when the program next polls or
                        reads the keyboard; holds end when it waits for a key.
-  --snap-dir DIR       where snapshots go: NNN.png (640 x 350), NNN.txt (the
-                       80 x 25 text screen in UTF-8), numbered from 001
-                       (default: the current directory)
-  --dump-attributes    also write NNN.attr: 25 rows of 80 attribute bytes in hex
+                       Once the script is used up the run ends (status 3) when
+                       the program waits for a key, or when it has gone on
+                       polling through 5 seconds of virtual time or 100000
+                       polls, whichever comes first.
+  --snap-dir DIR       with --headless: where snapshots go: NNN.png (640 x
+                       350), NNN.txt (the 80 x 25 text screen in UTF-8),
+                       numbered from 001 (default: the current directory)
+  --dump-attributes    with --headless: also write NNN.attr, 25 rows of 80
+                       attribute bytes in hex
   --machine NAME       the PC whose speed is modelled: xt (8088 4.77 MHz with
                        8087), at (80286 8 MHz with 80287, the default), 386
                        (80386DX 16 MHz with 80387), or today (this computer
@@ -161,7 +206,8 @@ Options:
   --no-fpu             a PC without a coprocessor
   --free-memory BYTES  free far-heap bytes the run-time reports (default 480000)
   --heap-limit BYTES   bytes the program's loaders may hold at once
-  --frozen-clock       the clock moves only by delays: deterministic times
+  --frozen-clock       no real time passes: the clock moves only by delays
+                       (and on a period machine by the modelled work)
   --timeout SECONDS    end a run that takes longer (exit status 124)
   --bench              without window or keys, run every demonstration that
                        times its work (the seven calculations, the five
@@ -185,9 +231,12 @@ Options:
 Time is virtual in headless runs: delay returns at once and moves the clock.
 When the program ends, its last text screen is written to standard output.
 
-Exit status: the program's own (0, 1, 254, 255); 2 bad options or data
-directory; 3 the key script ran out while the program waits for a key;
-4 a demonstration could not be timed by --bench; 124 timeout.
+Exit status: the program's own (0, 1, 254, 255); 2 bad options, options
+that cannot go together, or a data directory that cannot be entered; 3 the
+key script ran out; 4 a demonstration could not be timed by --bench; 5 the
+text screen, the table or a snapshot could not be written (standard output
+or the snap directory refused it); 124 timeout; 130 and 143 ended by SIGINT
+(Ctrl+C) and SIGTERM.
 )";
 }
 

@@ -2,11 +2,10 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <string>
-
 #include "arith/arithmetic_mode.h"
 #include "frame/program_entry.h"
+#include "host/options.h"
+#include "host/standard_output.h"
 #include "platform/fpu/package.h"
 #include "platform/pc/text_dump.h"
 #include "platform/runtime/startup.h"
@@ -25,9 +24,9 @@ int RunProgram(const pc::MachineSettings& settings, pc::HostHooks& host) {
   } catch (const pc::ProgramExit& exit) {
     status = exit.status;
   }
-  const std::string screen = pc::TrimmedTextScreen(pc::TheMachine().adapter);
-  std::fwrite(screen.data(), 1, screen.size(), stdout);
-  std::fflush(stdout);
+  if (!WriteStandardOutput(pc::TrimmedTextScreen(pc::TheMachine().adapter), "the last text screen")) {
+    return kOutputFailedStatus;
+  }
   return status & 0xFF;
 }
 

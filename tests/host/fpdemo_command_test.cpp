@@ -1,11 +1,10 @@
 // The fpdemo command itself: options, data directory, snapshots, exit statuses.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "support/fixture_files.h"
+#include "support/fpdemo_command.h"
 #include "support/run_fpdemo.h"
 #include "support/temp_dir.h"
 
@@ -16,13 +15,8 @@ using fpdemo_test::TempDir;
 
 // Output and exit status of fpdemo run with `arguments` by the shell.
 std::pair<std::string, int> Command(const std::string& arguments) {
-  const std::string command = std::string(FPDEMO_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  const int status = pclose(pipe);
-  return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  const fpdemo_test::CommandResult result = fpdemo_test::RunFpdemoCommand(arguments);
+  return {result.output, result.exit_status};
 }
 
 TEST(FpdemoCommandTest, HelpNamesEveryOption) {

@@ -10,6 +10,7 @@
 #include "host/bench/cpu_model.h"
 #include "host/bench/timed_demonstrations.h"
 #include "host/data_dir.h"
+#include "host/standard_output.h"
 #include "platform/pc/host_hooks.h"
 
 namespace host {
@@ -94,8 +95,7 @@ int RunBenchMode(const HostOptions& options) {
     return kBenchFailedStatus;
   }
   const std::string text = options.bench_json ? BenchJson(report) : BenchTable(report);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  return 0;
+  return WriteStandardOutput(text, "the --bench table") ? 0 : kOutputFailedStatus;
 }
 
 }  // namespace host

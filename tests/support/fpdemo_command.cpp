@@ -1,0 +1,35 @@
+#include "support/fpdemo_command.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace fpdemo_test {
+
+namespace {
+// The word as the shell reads it back, whatever it holds.
+std::string Quoted(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+}  // namespace
+
+CommandResult RunFpdemoCommand(const std::string& arguments, const CommandOptions& options) {
+  std::string command;
+  if (!options.directory.empty()) command = "cd " + Quoted(options.directory.string()) + " && ";
+  command += Quoted(FPDEMO_BINARY) + " " + arguments + " 2>&1";
+  if (!options.standard_output.empty()) command += " >" + Quoted(options.standard_output);
+  std::fflush(nullptr);
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("popen failed");
+  CommandResult result;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
+  const int status = pclose(pipe);
+  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+}  // namespace fpdemo_test
