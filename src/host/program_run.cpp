@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "arith/arithmetic_mode.h"
-#include "frame/program_entry.h"
+#include "spine/program_entry.h"
 #include "host/options.h"
 #include "host/standard_output.h"
 #include "platform/fpu/package.h"
@@ -20,7 +20,7 @@ int RunProgram(const pc::MachineSettings& settings, pc::HostHooks& host) {
   fpu::StartPackage(environ, &RecordFixup);
   int status = 0;
   try {
-    status = frame::ProgramEntry();
+    status = spine::ProgramEntry();
   } catch (const pc::ProgramExit& exit) {
     status = exit.status;
   }

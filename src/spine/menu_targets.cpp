@@ -1,4 +1,4 @@
-#include "frame/menu_targets.h"
+#include "spine/menu_targets.h"
 
 #include "applist/applications_list.h"
 #include "calc/calc_menu.h"
@@ -6,7 +6,7 @@
 #include "earthmoon/run_earthmoon.h"
 #include "fractals/fractal_menu.h"
 
-namespace frame {
+namespace spine {
 
 bool RunMenuTarget(int choice) {
   switch (choice) {
@@ -19,4 +19,4 @@ bool RunMenuTarget(int choice) {
   }
 }
 
-}  // namespace frame
+}  // namespace spine

@@ -1,9 +1,9 @@
 #pragma once
 // The program's entry operation: the start-up sequence and the main loop.
-namespace frame {
+namespace spine {
 
 // Returns 0 when the prerequisites end the program; every other end goes
 // through the run-time's program exit.
 int ProgramEntry();
 
-}  // namespace frame
+}  // namespace spine
