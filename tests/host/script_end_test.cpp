@@ -15,8 +15,12 @@ using fpdemo_test::RunFpdemo;
 using fpdemo_test::RunOptions;
 using fpdemo_test::RunResult;
 
-// English, past the coprocessor notice, to the Earth-Moon choice of mode.
-constexpr const char* kToEarthMoonModes = "E Space Down Down Enter ";
+// English, past the coprocessor notice, to the Earth-Moon choice of mode,
+// and then `keys`.
+RunResult RunEarthMoon(const std::string& keys, RunOptions options = {}) {
+  options.keys = "E Space Down Down Enter " + keys;
+  return RunFpdemo(options);
+}
 
 struct MachineCase {
   const char* name;
@@ -28,11 +32,7 @@ class PollingAfterTheScript : public testing::TestWithParam<MachineCase> {};
 
 // Without the bound the run would poll until the time-out (status 124).
 TEST_P(PollingAfterTheScript, EndsWithStatus3) {
-  RunOptions options;
-  options.keys = std::string(kToEarthMoonModes) + "1";
-  options.machine = GetParam().machine;
-  options.frozen_clock = GetParam().frozen_clock;
-  const RunResult run = RunFpdemo(options);
+  const RunResult run = RunEarthMoon("1", {.machine = GetParam().machine, .frozen_clock = GetParam().frozen_clock});
   EXPECT_EQ(run.exit_status, 3) << run.errors;
 }
 
@@ -48,18 +48,14 @@ const Box kTitleRow{0, 0, 639, 9};
 const Box kPromptRow{0, 340, 639, 349};
 
 TEST(SnapWhileTheProgramPolls, IsTakenOfTheAnimationWhileNothingHappens) {
-  RunOptions options;
-  options.keys = std::string(kToEarthMoonModes) + "2 snap Esc";
-  const RunResult run = RunFpdemo(options);
+  const RunResult run = RunEarthMoon("2 snap Esc");
   ASSERT_EQ(run.snapshots.size(), 1u) << run.errors;
   EXPECT_GT(ColoursIn(run.snapshots[0].screen, kTitleRow).size(), 1u) << "the tumble, not the mode screen";
   EXPECT_EQ(run.exit_status, 3) << "Escape went on to the main menu, where the script ran out";
 }
 
 TEST(SnapWhileTheProgramPolls, IsTakenOfTheResultScreenAfterADelayHold) {
-  RunOptions options;
-  options.keys = std::string(kToEarthMoonModes) + "1 delay:600000 snap Space";
-  const RunResult run = RunFpdemo(options);
+  const RunResult run = RunEarthMoon("1 delay:600000 snap Space");
   ASSERT_EQ(run.snapshots.size(), 1u) << run.errors;
   EXPECT_GT(ColoursIn(run.snapshots[0].screen, kPromptRow).size(), 1u) << "the prompt of the result screen";
   EXPECT_GT(ColoursIn(run.snapshots[0].screen).size(), 8u) << "over the Earth-Moon picture";
