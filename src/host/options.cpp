@@ -54,6 +54,7 @@ bool ReadText(ArgumentReader& args, std::string_view option, std::string& out, s
   out = *text;
   return true;
 }
+
 // A directory's name: never empty, which would silently mean the default.
 bool ReadDirectory(ArgumentReader& args, std::string_view option, std::string& out, std::string& error) {
   if (!ReadText(args, option, out, error)) return false;
@@ -74,18 +75,13 @@ bool ReadMachineModel(ArgumentReader& args, HostOptions& options, std::string& e
   return true;
 }
 
-// The options of a scripted run that were given, even with empty values.
-struct ScriptOptionsGiven {
-  bool keys = false;
-  bool snap_dir = false;
-  bool dump_attributes = false;
-};
-
 // The options of a scripted run apply only with --headless, and never to the
-// tables of --bench and --costs.
-bool CheckScriptOptions(const HostOptions& options, const ScriptOptionsGiven& given, std::string& error) {
+// tables of --bench and --costs. `keys_given`: --keys, perhaps with an empty script.
+bool CheckScriptOptions(const HostOptions& options, bool keys_given, std::string& error) {
   const std::pair<bool, std::string_view> script_options[] = {
-      {given.keys, "--keys"}, {given.snap_dir, "--snap-dir"}, {given.dump_attributes, "--dump-attributes"}};
+      {keys_given, "--keys"},
+      {!options.snap_dir.empty(), "--snap-dir"},
+      {options.dump_attributes, "--dump-attributes"}};
   for (const auto& [present, name] : script_options) {
     if (!present) continue;
     if (options.bench || options.costs) {
@@ -123,7 +119,7 @@ bool CheckBenchOptions(const HostOptions& options, std::string& error) {
 
 bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& error) {
   ArgumentReader args(argc, argv);
-  ScriptOptionsGiven given;
+  bool keys_given = false;
   while (!args.Done()) {
     const std::string_view option = args.Next();
     bool ok = true;
@@ -131,15 +127,15 @@ bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& erro
     else if (option == "--headless") options.headless = true;
     else if (option == "--no-fpu") options.machine.coprocessor = false;
     else if (option == "--frozen-clock") options.machine.frozen_clock = true;
-    else if (option == "--dump-attributes") options.dump_attributes = given.dump_attributes = true;
+    else if (option == "--dump-attributes") options.dump_attributes = true;
     else if (option == "--bench") options.bench = true;
     else if (option == "--costs") options.costs = true;
     else if (option == "--json") options.bench_json = true;
     else if (option == "--bench-repeat") ok = ReadNumber(args, option, options.bench_repeat, error);
     else if (option == "--machine") ok = ReadMachineModel(args, options, error);
     else if (option == "--data") ok = ReadDirectory(args, option, options.data_dir, error);
-    else if (option == "--keys") ok = given.keys = ReadText(args, option, options.keys, error);
-    else if (option == "--snap-dir") ok = given.snap_dir = ReadDirectory(args, option, options.snap_dir, error);
+    else if (option == "--keys") ok = keys_given = ReadText(args, option, options.keys, error);
+    else if (option == "--snap-dir") ok = ReadDirectory(args, option, options.snap_dir, error);
     else if (option == "--free-memory") ok = ReadNumber(args, option, options.machine.free_far_heap, error);
     else if (option == "--timeout") ok = ReadNumber(args, option, options.timeout_seconds, error);
     else if (option == "--heap-limit") {
@@ -156,7 +152,7 @@ bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& erro
     }
     if (!ok) return false;
   }
-  return CheckBenchOptions(options, error) && CheckScriptOptions(options, given, error);
+  return CheckBenchOptions(options, error) && CheckScriptOptions(options, keys_given, error);
 }
 
 std::string HelpText() {

@@ -44,7 +44,9 @@ std::function<void(const TempDir&)> Fifo(const char* name) {
 
 std::string Languages(int count) {
   std::vector<fpdemo_test::LanguageEntry> languages;
-  for (int k = 0; k < count; ++k) languages.push_back({std::string(1, static_cast<char>('A' + k)), "ENGLISH.TXT", "Any"});
+  for (int k = 0; k < count; ++k) {
+    languages.push_back({std::string(1, static_cast<char>('A' + k)), "ENGLISH.TXT", "Any"});
+  }
   return fpdemo_test::StartupFile(languages);
 }
 
@@ -70,8 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"NotValid", Replace("QEXSTART.TXT", fpdemo_test::TildeFile({"qexstart.txt", "v0.1", "1"})), "", {},
                   "ERROR 210 - startup file is not valid\n", 0},
         FatalCase{"Fifo", Fifo("QEXSTART.TXT"), "", {}, "ERROR 200 - unable to read startup file\n", 255},
-        FatalCase{"KeyNoKeyboardTypes", Replace("QEXSTART.TXT", fpdemo_test::StartupFile({{"\x84", "ENGLISH.TXT", "Any"}})),
-                  "", {}, "ERROR 210 - startup file is not valid\n", 0},
+        FatalCase{"KeyNoKeyboardTypes",
+                  Replace("QEXSTART.TXT", fpdemo_test::StartupFile({{"\x84", "ENGLISH.TXT", "Any"}})), "", {},
+                  "ERROR 210 - startup file is not valid\n", 0},
         FatalCase{"TwentyLanguages", Replace("QEXSTART.TXT", Languages(20)), "", {},
                   "ERROR 210 - startup file is not valid\n", 0},
         FatalCase{"Empty", Replace("QEXSTART.TXT", ""), "", {},
