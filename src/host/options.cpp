@@ -189,7 +189,9 @@ Options:
                        Once the script is used up the run ends (status 3) when
                        the program waits for a key, or when it has gone on
                        polling through 5 seconds of virtual time or 100000
-                       polls, whichever comes first.
+                       polls, whichever comes first (on a period machine
+                       every poll takes modelled time; on today's with
+                       --frozen-clock the clock may stand still meanwhile).
   --snap-dir DIR       with --headless: where snapshots go: NNN.png (640 x
                        350), NNN.txt (the 80 x 25 text screen in UTF-8),
                        numbered from 001 (default: the current directory)
