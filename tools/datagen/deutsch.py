@@ -185,14 +185,14 @@ MESSAGES = {
     80: "bis zu 7-mal schneller",
     81: "bis zu 6-mal schneller",
     82: "bis zu 6-mal schneller",
-    83: "bis zu 7-mal schneller",
-    84: "bis zu 4-mal schneller",
-    85: "bis zu 4-mal schneller",
-    86: "bis zu 6-mal schneller",
-    87: "bis zu 5-mal schneller",
-    88: "bis zu 6-mal schneller",
-    89: "bis zu 4-mal schneller",
-    90: "bis zu 4-mal schneller",
+    83: "bis zu 4-mal schneller",
+    84: "bis zu 3-mal schneller",
+    85: "bis zu 3-mal schneller",
+    86: "bis zu 5-mal schneller",
+    87: "bis zu 4-mal schneller",
+    88: "bis zu 5-mal schneller",
+    89: "bis zu 3-mal schneller",
+    90: "bis zu 3-mal schneller",
 
     91: "Der Grafiktreiber konnte nicht angemeldet werden.\n"
         "\n"

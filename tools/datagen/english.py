@@ -184,14 +184,14 @@ MESSAGES = {
     80: "up to 7 times faster",
     81: "up to 6 times faster",
     82: "up to 6 times faster",
-    83: "up to 7 times faster",
-    84: "up to 4 times faster",
-    85: "up to 4 times faster",
-    86: "up to 6 times faster",
-    87: "up to 5 times faster",
-    88: "up to 6 times faster",
-    89: "up to 4 times faster",
-    90: "up to 4 times faster",
+    83: "up to 4 times faster",
+    84: "up to 3 times faster",
+    85: "up to 3 times faster",
+    86: "up to 5 times faster",
+    87: "up to 4 times faster",
+    88: "up to 5 times faster",
+    89: "up to 3 times faster",
+    90: "up to 3 times faster",
 
     91: "The graphics driver could not be registered.\n"
         "\n"

@@ -5,6 +5,9 @@
 // pixels in the map, so fill colours equal to the border or to colours
 // inside the region need no special case. An explicit stack of seeds bounds
 // the memory whatever the region's shape; buffers are kept between calls.
+// The work is charged as the period library did it, pixel by pixel: each span
+// found by testing its pixels and the two that end it, then the pixels of the
+// rows above and below it for seeds.
 #include <array>
 #include <bit>
 #include <cstring>
@@ -50,15 +53,20 @@ class FloodFiller {
   void Fill(PlanarPage& page, const ClipRect& clip, int x, int y, int border, int colour) {
     Begin(page, clip, border, colour);
     stack_.assign(1, {x, y});
+    int64_t spans = 0, filled = 0;
     while (!stack_.empty()) {
       const Seed seed = stack_.back();
       stack_.pop_back();
       if (!clip_.Contains(seed.x, seed.y) || !(Open(seed.y, seed.x / kWordBits) & PixelBit(seed.x))) continue;
       const int left = SpanLeft(seed.y, seed.x), right = SpanRight(seed.y, seed.x);
       FillSpan(seed.y, left, right);
+      ++spans;
+      filled += right - left + 1;
       if (seed.y > clip_.top) PushRuns(seed.y - 1, left, right);
       if (seed.y < clip_.bottom) PushRuns(seed.y + 1, left, right);
     }
+    pc::Charge(pc::Work::kFloodSpan, spans);
+    pc::Charge(pc::Work::kFloodPixel, 3 * filled + 2 * spans);
   }
 
  private:
@@ -158,6 +166,7 @@ class FloodFiller {
 }  // namespace
 
 void floodfill(int x, int y, int border) {
+  ChargeGraphCall();
   static FloodFiller filler;
   const GraphState& s = State();
   PlanarPage page = ActivePage();

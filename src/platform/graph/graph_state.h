@@ -3,6 +3,8 @@
 // clipped to.
 #include <cstdint>
 
+#include "platform/pc/cost_meter.h"
+
 namespace graph {
 
 struct ClipRect {
@@ -29,6 +31,8 @@ struct GraphState {
 };
 
 GraphState& State();
+// Every call of the library that does work goes on through its driver.
+inline void ChargeGraphCall() { pc::Charge(pc::Work::kGraphCall); }
 // The defaults initgraph installs.
 void ResetState(GraphState& state);
 // The viewport when clipping is on, else the screen; always within the screen.

@@ -1,5 +1,6 @@
 // Images: a header of width - 1 and height - 1 (16-bit little-endian), then
 // for every row the four planes' bytes, pixel 0 in bit 7 of the first byte.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/graph/graph.h"
@@ -20,6 +21,15 @@ void StoreWord(uint8_t* out, unsigned value) {
 
 unsigned LoadWord(const uint8_t* in) { return in[0] | (in[1] << 8); }
 
+// The bytes of all planes that the driver moves for an image whose top-left
+// pixel is at (x, y): the rows and the bytes of the columns within `area`.
+int64_t MovedImageBytes(int x, int y, int width, int height, const ClipRect& area) {
+  const int first_column = std::max(0, area.left - x), last_column = std::min(width - 1, area.right - x);
+  const int first_row = std::max(0, area.top - y), last_row = std::min(height - 1, area.bottom - y);
+  if (first_column > last_column || first_row > last_row) return 0;
+  return int64_t{last_row - first_row + 1} * pc::kPlaneCount * ((last_column >> 3) - (first_column >> 3) + 1);
+}
+
 uint8_t Combine(int op, uint8_t screen, uint8_t image) {
   switch (op) {
     case XOR_PUT: return screen ^ image;
@@ -38,9 +48,12 @@ unsigned imagesize(int left, int top, int right, int bottom) {
 }
 
 void getimage(int left, int top, int right, int bottom, void* bitmap) {
+  ChargeGraphCall();
   const GraphState& s = State();
   if (right < left || bottom < top) return;
   const int width = right - left + 1, height = bottom - top + 1;
+  pc::Charge(pc::Work::kImageByte, MovedImageBytes(s.view_left + left, s.view_top + top, width, height,
+                                                   ClipRect{0, 0, kScreenWidth - 1, kScreenHeight - 1}));
   const unsigned row_bytes = BytesPerPlaneRow(width);
   uint8_t* out = static_cast<uint8_t*>(bitmap);
   StoreWord(out, static_cast<unsigned>(width - 1));
@@ -63,11 +76,13 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
 }
 
 void putimage(int left, int top, const void* bitmap, int op) {
+  ChargeGraphCall();
   const GraphState& s = State();
   const uint8_t* in = static_cast<const uint8_t*>(bitmap);
   const int width = static_cast<int>(LoadWord(in)) + 1, height = static_cast<int>(LoadWord(in + 2)) + 1;
   const unsigned row_bytes = BytesPerPlaneRow(width);
   const ClipRect clip = DrawingClip(s);
+  pc::Charge(pc::Work::kImageByte, MovedImageBytes(s.view_left + left, s.view_top + top, width, height, clip));
   PlanarPage page = ActivePage();
   for (int row = 0; row < height; ++row) {
     const int y = s.view_top + top + row;

@@ -97,7 +97,9 @@ void RasterLine(PlanarPage& page, const ClipRect& clip, int x0, int y0, int x1, 
   const Interval& along_minor = x_major ? along_y : along_x;
   const int64_t first = std::max({int64_t{0}, along_major.first, advances.FirstStepWith(along_minor.first)});
   const int64_t last = std::min({major, along_major.last, advances.LastStepWith(along_minor.last)});
+  pc::Charge(pc::Work::kLineSetup);
   if (first > last) return;
+  pc::Charge(pc::Work::kLineStep, last - first + 1);
 
   const int64_t moved = static_cast<int64_t>(advances.After(static_cast<uint64_t>(first)));
   int x = static_cast<int>(x0 + sx * (x_major ? first : moved));

@@ -14,8 +14,11 @@ namespace {
 constexpr uint8_t kDefaultPalette[16] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
                                          0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
 
+// As the driver clears, a word at a time through set/reset, all planes at once.
 void ClearRect(const ClipRect& r) {
   if (r.Empty()) return;
+  const int64_t bytes = int64_t{r.bottom - r.top + 1} * ((r.right >> 3) - (r.left >> 3) + 1);
+  pc::Charge(pc::Work::kVideoWordFill, (bytes + 1) / 2);
   PlanarPage page = ActivePage();
   for (int y = r.top; y <= r.bottom; ++y) page.FillSpan(y, r.left, r.right, 0);
 }
@@ -24,6 +27,7 @@ void ClearRect(const ClipRect& r) {
 PlanarPage ActivePage() { return PlanarPage(pc::TheMachine().adapter, State().active_page); }
 
 void initgraph(int* graphdriver, int* graphmode, const char*) {
+  ChargeGraphCall();
   GraphState& s = State();
   const bool supported = *graphdriver == DETECT || (*graphdriver == EGA && *graphmode == EGAHI);
   if (!supported) {
@@ -38,11 +42,15 @@ void initgraph(int* graphdriver, int* graphmode, const char*) {
   *graphmode = EGAHI;
 }
 
-void restorecrtmode() { pc::SetVideoMode(State().crt_mode); }
+void restorecrtmode() {
+  ChargeGraphCall();
+  pc::SetVideoMode(State().crt_mode);
+}
 
 void closegraph() {
+  ChargeGraphCall();
   GraphState& s = State();
-  if (s.active) restorecrtmode();
+  if (s.active) pc::SetVideoMode(s.crt_mode);
   s.active = false;
 }
 
@@ -58,6 +66,7 @@ int getmaxy() { return kScreenHeight - 1; }
 int getmaxcolor() { return 15; }
 
 void setbkcolor(int colour) {
+  ChargeGraphCall();
   State().background = colour & 15;
   pc::SetPaletteRegister(0, kDefaultPalette[colour & 15]);
 }
@@ -65,11 +74,13 @@ void setbkcolor(int colour) {
 int getbkcolor() { return State().background; }
 
 void cleardevice() {
+  ChargeGraphCall();
   ClearRect(ClipRect{0, 0, kScreenWidth - 1, kScreenHeight - 1});
   moveto(0, 0);
 }
 
 void setviewport(int left, int top, int right, int bottom, int clip) {
+  ChargeGraphCall();
   GraphState& s = State();
   s.view_left = left;
   s.view_top = top;
@@ -80,6 +91,7 @@ void setviewport(int left, int top, int right, int bottom, int clip) {
 }
 
 void clearviewport() {
+  ChargeGraphCall();
   const GraphState& s = State();
   ClipRect view{std::max(s.view_left, 0), std::max(s.view_top, 0), std::min(s.view_right, kScreenWidth - 1),
                 std::min(s.view_bottom, kScreenHeight - 1)};
@@ -87,9 +99,13 @@ void clearviewport() {
   moveto(0, 0);
 }
 
-void setactivepage(int page) { State().active_page = page & (kPageCount - 1); }
+void setactivepage(int page) {
+  ChargeGraphCall();
+  State().active_page = page & (kPageCount - 1);
+}
 
 void setvisualpage(int page) {
+  ChargeGraphCall();
   State().visual_page = page & (kPageCount - 1);
   pc::SetDisplayPage(static_cast<uint8_t>(State().visual_page));
 }

@@ -27,6 +27,7 @@ void FillInterior(PlanarPage& page, const ClipRect& clip, const std::vector<Poin
   top = std::max(top, clip.top);
   bottom = std::min(bottom, clip.bottom);
   std::vector<int> crossings;
+  int64_t crossing_count = 0, span_count = 0, span_bytes = 0;
   const size_t n = points.size();
   for (int y = top; y <= bottom; ++y) {
     crossings.clear();
@@ -44,15 +45,23 @@ void FillInterior(PlanarPage& page, const ClipRect& clip, const std::vector<Poin
       crossings.push_back(low.x + static_cast<int>(twice / (2 * den)));
     }
     std::sort(crossings.begin(), crossings.end());
+    crossing_count += static_cast<int64_t>(crossings.size());
     for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
       const int x0 = std::max(crossings[i], clip.left), x1 = std::min(crossings[i + 1], clip.right);
+      if (x0 > x1) continue;
+      ++span_count;
+      span_bytes += (x1 >> 3) - (x0 >> 3) + 1;
       page.FillSpan(y, x0, x1, colour);
     }
   }
+  pc::Charge(pc::Work::kPolygonCrossing, crossing_count);
+  pc::Charge(pc::Work::kSpanSetup, span_count);
+  pc::Charge(pc::Work::kSpanByte, span_bytes);
 }
 }  // namespace
 
 void fillpoly(int numpoints, const int* polypoints) {
+  ChargeGraphCall();
   if (numpoints < 1) return;
   const GraphState& s = State();
   std::vector<Point> points(static_cast<size_t>(numpoints));

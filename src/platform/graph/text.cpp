@@ -17,9 +17,11 @@ void DrawText(int x, int y, const char* text) {
   PlanarPage page = ActivePage();
   x += s.view_left;
   y += s.view_top;
+  int64_t glyphs = 0;
   for (const char* c = text; *c; ++c, x += kGlyphSize) {
     const bool whole = clip.Contains(x, y) && clip.Contains(x + kGlyphSize - 1, y + kGlyphSize - 1);
     if (s.clip && !whole) continue;
+    ++glyphs;
     const uint8_t* glyph = pc::kFont8x8[static_cast<uint8_t>(*c)];
     for (int row = 0; row < kGlyphSize; ++row) {
       for (int column = 0; column < kGlyphSize; ++column) {
@@ -28,16 +30,21 @@ void DrawText(int x, int y, const char* text) {
       }
     }
   }
+  pc::Charge(pc::Work::kGlyph, glyphs);
 }
 }  // namespace
 
 void outtext(const char* text) {
+  ChargeGraphCall();
   GraphState& s = State();
   DrawText(s.x, s.y, text);
   s.x += textwidth(text);
 }
 
-void outtextxy(int x, int y, const char* text) { DrawText(x, y, text); }
+void outtextxy(int x, int y, const char* text) {
+  ChargeGraphCall();
+  DrawText(x, y, text);
+}
 
 int textwidth(const char* text) { return kGlyphSize * static_cast<int>(std::strlen(text)); }
 int textheight(const char*) { return kGlyphSize; }

@@ -3,9 +3,12 @@
 // sequencer, the 80 x 25 text buffer, the attribute controller's palette
 // registers and the VGA colour (DAC) registers. CPU accesses to the graphics
 // window at A000:0000 go through Read and Write, exactly as the hardware
-// applies them; every offset is bounded to the planes.
+// applies them; every offset is bounded to the planes. Each CPU access and
+// port write is charged to the cost meter as the period CPU's instruction.
 #include <array>
 #include <cstdint>
+
+#include "platform/pc/cost_meter.h"
 
 namespace pc {
 
@@ -111,6 +114,7 @@ inline uint8_t RotateRight(uint8_t value, int count) {
 }
 
 inline uint8_t Adapter::Read(uint32_t offset) {
+  Charge(Work::kEgaMemoryRead);
   offset &= kPlaneSize - 1;
   for (int p = 0; p < kPlaneCount; ++p) latches_[p] = planes_[p][offset];
   if (graphics_[kGraphicsMode] & 0x08) {
@@ -136,6 +140,7 @@ inline uint8_t Adapter::Combine(uint8_t data, uint8_t latch) const {
 }
 
 inline void Adapter::Write(uint32_t offset, uint8_t value) {
+  Charge(Work::kEgaMemoryWrite);
   offset &= kPlaneSize - 1;
   const uint8_t write_mode = graphics_[kGraphicsMode] & 3;
   const uint8_t map_mask = sequencer_[kMapMask];
@@ -166,6 +171,7 @@ inline void Adapter::Write(uint32_t offset, uint8_t value) {
 }
 
 inline void Adapter::WritePort(uint16_t port, uint8_t value) {
+  Charge(Work::kEgaPortWrite);
   switch (port) {
     case kSequencerIndexPort: sequencer_index_ = value; break;
     case kSequencerDataPort: sequencer_[sequencer_index_ & 7] = value; break;

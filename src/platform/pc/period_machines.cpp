@@ -524,19 +524,31 @@ constexpr Term kVideoModeSet[] = {
     {O::kEgaPortWait, 60},
 };
 constexpr Term kVideoWordFill[] = {{O::kStringStoreWord, 1}, {O::kEgaMemoryWait, 2}};
-constexpr Term kVideoWordCopy[] = {{O::kStringMoveWord, 1}, {O::kEgaMemoryWait, 2}};
+// Both words on the EGA's bus: read, then written.
+constexpr Term kVideoWordCopy[] = {{O::kStringMoveWord, 1}, {O::kEgaMemoryWait, 4}};
+// Beyond the call: the cell's address, then for each of the 14 rows the font
+// byte as the bit mask for the ink and its complement for the background,
+// each written through the latches with set/reset.
+constexpr Term kBiosGlyph[] = {
+    {O::kMulWord, 1},     {O::kMovRegMem, 46},   {O::kMovMemReg, 28},   {O::kAluRegReg, 54},
+    {O::kJumpTaken, 14},  {O::kJumpNotTaken, 2}, {O::kOut, 34},         {O::kEgaPortWait, 34},
+    {O::kEgaMemoryWait, 56},
+};
 // A far call into the kit: the window looked up, the position clipped.
 constexpr Term kKitCall[] = {
     {O::kCallFar, 1},    {O::kReturnFar, 1}, {O::kPush, 5},          {O::kPop, 5},       {O::kMovRegMem, 10},
     {O::kMovMemReg, 2},  {O::kAluRegReg, 10}, {O::kJumpNotTaken, 8}, {O::kJumpTaken, 2},
 };
-// A cell into the window's virtual screen, and, where the window is on top,
-// onto the screen: the owner tested, the word written through the EGA's bus.
+// The character loaded, stored with its attribute, the column and count tested.
 constexpr Term kKitCellWrite[] = {
-    {O::kMovRegMem, 2},     {O::kMovMemReg, 2}, {O::kAluRegReg, 4}, {O::kJumpNotTaken, 2}, {O::kJumpTaken, 1},
-    {O::kEgaMemoryWait, 2},
+    {O::kMovRegMem, 1}, {O::kMovMemReg, 1}, {O::kAluRegReg, 2}, {O::kJumpNotTaken, 1}, {O::kJumpTaken, 1},
 };
-constexpr Term kKitCellCopy[] = {{O::kStringMoveWord, 1}, {O::kEgaMemoryWait, 2}};
+// A word of REP MOVSW or REP STOSW in main memory.
+constexpr Term kKitCellCopy[] = {{O::kStringMoveWord, 1}};
+// The cell's owner looked up and tested, the word moved across the EGA's bus.
+constexpr Term kKitScreenCell[] = {
+    {O::kMovRegMem, 1}, {O::kAluRegReg, 1}, {O::kJumpNotTaken, 1}, {O::kStringMoveWord, 1}, {O::kEgaMemoryWait, 2},
+};
 // Direct video output of the run-time's console: the character and attribute
 // at the cursor, the cursor advanced.
 constexpr Term kConsoleCharacter[] = {
@@ -566,6 +578,12 @@ constexpr Term kSpanSetup[] = {
     {O::kJumpTaken, 2},  {O::kOut, 4},       {O::kEgaPortWait, 4}, {O::kEgaMemoryWait, 4},
 };
 constexpr Term kSpanByte[] = {{O::kStringStoreWord, 1}, {O::kEgaMemoryWait, 1}};
+// The edge's x advanced by its slope's whole and fractional parts, and put in
+// order among the row's crossings.
+constexpr Term kPolygonCrossing[] = {
+    {O::kMovRegMem, 3}, {O::kMovMemReg, 2}, {O::kAluRegReg, 4}, {O::kAluRegMem, 2}, {O::kJumpNotTaken, 3},
+    {O::kJumpTaken, 1},
+};
 // A span of the flood fill: its seeds pushed and popped, the lines above and
 // below looked at.
 constexpr Term kFloodSpan[] = {
@@ -593,18 +611,20 @@ constexpr Term kPixel[] = {
 constexpr Term kImageByte[] = {{O::kStringMoveWord, 1}, {O::kEgaMemoryWait, 1}, {O::kAluRegReg, 1}};
 
 constexpr WorkRecipe kWorkRecipes[kWorkCount] = {
-    {W::kEgaMemoryRead, kEgaMemoryRead},   {W::kEgaMemoryWrite, kEgaMemoryWrite},
-    {W::kEgaPortWrite, kEgaPortWrite},     {W::kKeyboardPoll, kKeyboardPoll},
-    {W::kKeyboardRead, kKeyboardRead},     {W::kVideoBiosCall, kVideoBiosCall},
-    {W::kPageFlip, kPageFlip},             {W::kVideoModeSet, kVideoModeSet},
-    {W::kVideoWordFill, kVideoWordFill},   {W::kVideoWordCopy, kVideoWordCopy},
-    {W::kKitCall, kKitCall},               {W::kKitCellWrite, kKitCellWrite},
-    {W::kKitCellCopy, kKitCellCopy},       {W::kConsoleCharacter, kConsoleCharacter},
-    {W::kGraphCall, kGraphCall},           {W::kLineSetup, kLineSetup},
-    {W::kLineStep, kLineStep},             {W::kSpanSetup, kSpanSetup},
-    {W::kSpanByte, kSpanByte},             {W::kFloodSpan, kFloodSpan},
-    {W::kFloodPixel, kFloodPixel},         {W::kGlyph, kGlyph},
-    {W::kPixel, kPixel},                   {W::kImageByte, kImageByte},
+    {W::kEgaMemoryRead, kEgaMemoryRead},     {W::kEgaMemoryWrite, kEgaMemoryWrite},
+    {W::kEgaPortWrite, kEgaPortWrite},       {W::kKeyboardPoll, kKeyboardPoll},
+    {W::kKeyboardRead, kKeyboardRead},       {W::kVideoBiosCall, kVideoBiosCall},
+    {W::kPageFlip, kPageFlip},               {W::kVideoModeSet, kVideoModeSet},
+    {W::kVideoWordFill, kVideoWordFill},     {W::kVideoWordCopy, kVideoWordCopy},
+    {W::kBiosGlyph, kBiosGlyph},             {W::kKitCall, kKitCall},
+    {W::kKitCellWrite, kKitCellWrite},       {W::kKitCellCopy, kKitCellCopy},
+    {W::kKitScreenCell, kKitScreenCell},     {W::kConsoleCharacter, kConsoleCharacter},
+    {W::kGraphCall, kGraphCall},             {W::kLineSetup, kLineSetup},
+    {W::kLineStep, kLineStep},               {W::kSpanSetup, kSpanSetup},
+    {W::kSpanByte, kSpanByte},               {W::kPolygonCrossing, kPolygonCrossing},
+    {W::kFloodSpan, kFloodSpan},             {W::kFloodPixel, kFloodPixel},
+    {W::kGlyph, kGlyph},                     {W::kPixel, kPixel},
+    {W::kImageByte, kImageByte},
 };
 
 // Each table is indexed by its enumeration.

@@ -4,20 +4,31 @@
 #include <cstring>
 
 #include "platform/pc/bios_fonts.h"
+#include "platform/pc/cost_meter.h"
 #include "platform/pc/machine.h"
 
 namespace pc {
 
 namespace {
 constexpr int kCellHeight = 14;
+// What a mode set clears: the 64 KiB window of the planar modes, else the
+// 16 KiB text buffer.
+constexpr int64_t kPlanarClearWords = kPlaneSize / 2;
+constexpr int64_t kTextClearWords = 0x4000 / 2;
 
 bool IsGraphicsMode(uint8_t mode) { return mode >= 0x0D; }
 
 Adapter& TheAdapter() { return TheMachine().adapter; }
 
+// The BIOS moves graphics bytes of all four planes at once (write mode 1 or
+// set/reset), a word at a time.
+void ChargeBytesAsWords(Work work, int64_t bytes) { Charge(work, (bytes + 1) / 2); }
+
 // Fills pixel rows [first_row, last_row] of columns [left, right] (in 8-pixel
 // cells) of the displayed EGA page with `colour`.
 void FillGraphicsCells(int first_row, int last_row, int left, int right, uint8_t colour) {
+  if (first_row > last_row) return;
+  ChargeBytesAsWords(Work::kVideoWordFill, int64_t{last_row - first_row + 1} * (right - left + 1));
   Adapter& a = TheAdapter();
   for (int y = first_row; y <= last_row; ++y) {
     uint32_t line = a.display_start + static_cast<uint32_t>(y) * kEgaHighBytesPerLine;
@@ -54,9 +65,11 @@ void Scroll(int lines, bool up, uint8_t attribute, Window w) {
   const int height = w.bottom - w.top + 1;
   if (lines == 0 || lines > height) lines = height;
   Adapter& a = TheAdapter();
+  const int width = w.right - w.left + 1;
   if (IsGraphicsMode(a.video_mode)) {
     const int top_px = w.top * kCellHeight, bottom_px = std::min(w.bottom * kCellHeight + kCellHeight - 1, kEgaHighHeight - 1);
     const int shift = lines * kCellHeight;
+    ChargeBytesAsWords(Work::kVideoWordCopy, int64_t{std::max(0, bottom_px - top_px + 1 - shift)} * width);
     if (up) {
       for (int y = top_px; y + shift <= bottom_px; ++y) CopyGraphicsLine(y + shift, y, w.left, w.right);
       FillGraphicsCells(std::max(top_px, bottom_px - shift + 1), bottom_px, w.left, w.right, attribute);
@@ -66,6 +79,8 @@ void Scroll(int lines, bool up, uint8_t attribute, Window w) {
     }
     return;
   }
+  Charge(Work::kVideoWordCopy, int64_t{height - lines} * width);
+  Charge(Work::kVideoWordFill, int64_t{lines} * width);
   for (int i = 0; i < height; ++i) {
     int row = up ? w.top + i : w.bottom - i;
     int source = up ? row + lines : row - lines;
@@ -89,9 +104,16 @@ void DrawGlyph(uint8_t character, uint8_t colour, int row, int column) {
     }
   }
 }
+
+void StorePaletteRegister(uint8_t index, uint8_t value) {
+  Adapter& a = TheAdapter();
+  if (index < kPaletteRegisterCount) a.palette[index] = value & 0x3F;
+  else if (index == kPaletteRegisterCount) a.border = value & 0x3F;
+}
 }  // namespace
 
 void SetVideoMode(uint8_t mode) {
+  Charge(Work::kVideoModeSet);
   Machine& m = TheMachine();
   Adapter& a = m.adapter;
   const bool keep = mode & 0x80;
@@ -102,15 +124,20 @@ void SetVideoMode(uint8_t mode) {
   a.ResetPalette();
   a.display_start = 0;
   if (!keep) {
+    Charge(Work::kVideoWordFill, IsGraphicsMode(mode) ? kPlanarClearWords : kTextClearWords);
     a.FillPlanes(0);
     a.TextBuffer().fill(TextCell{0x20, 0x07});
   }
   m.cursor_row = m.cursor_column = 0;
 }
 
-uint8_t GetVideoMode() { return TheMachine().BiosByte(kBiosVideoModeAddress); }
+uint8_t GetVideoMode() {
+  Charge(Work::kVideoBiosCall);
+  return TheMachine().BiosByte(kBiosVideoModeAddress);
+}
 
 void SetDisplayPage(uint8_t page) {
+  Charge(Work::kPageFlip);
   Adapter& a = TheAdapter();
   if (a.video_mode == kEgaHighMode) a.display_start = (page & 1) * kEgaHighPageSize;
   else if (a.video_mode == 0x0D || a.video_mode == 0x0E) a.display_start = (page & 7) * 0x2000u;
@@ -121,20 +148,24 @@ void SetDisplayPage(uint8_t page) {
 uint8_t DisplayPage() { return TheMachine().BiosByte(0x462); }
 
 void ScrollUp(uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left, uint8_t bottom, uint8_t right) {
+  Charge(Work::kVideoBiosCall);
   Scroll(lines, true, attribute, ClampWindow(top, left, bottom, right));
 }
 
 void ScrollDown(uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left, uint8_t bottom, uint8_t right) {
+  Charge(Work::kVideoBiosCall);
   Scroll(lines, false, attribute, ClampWindow(top, left, bottom, right));
 }
 
 void SetCursorPosition(uint8_t row, uint8_t column) {
+  Charge(Work::kVideoBiosCall);
   Machine& m = TheMachine();
   m.cursor_row = row;
   m.cursor_column = column;
 }
 
 void SetCursorShape(uint8_t start_line, uint8_t end_line) {
+  Charge(Work::kVideoBiosCall);
   Machine& m = TheMachine();
   m.cursor_start_line = start_line & 0x1F;
   m.cursor_end_line = end_line & 0x1F;
@@ -142,6 +173,7 @@ void SetCursorShape(uint8_t start_line, uint8_t end_line) {
 }
 
 void TeletypeOutput(uint8_t character, uint8_t colour) {
+  Charge(Work::kVideoBiosCall);
   Machine& m = TheMachine();
   const bool graphics = IsGraphicsMode(m.adapter.video_mode);
   switch (character) {
@@ -152,8 +184,13 @@ void TeletypeOutput(uint8_t character, uint8_t colour) {
     case 10: ++m.cursor_row; break;
     case 13: m.cursor_column = 0; return;
     default:
-      if (graphics) DrawGlyph(character, colour, std::min<int>(m.cursor_row, kTextRows - 1), m.cursor_column);
-      else m.adapter.Cell(m.cursor_row, m.cursor_column).character = character;
+      if (graphics) {
+        Charge(Work::kBiosGlyph);
+        DrawGlyph(character, colour, std::min<int>(m.cursor_row, kTextRows - 1), m.cursor_column);
+      } else {
+        Charge(Work::kEgaMemoryWrite);
+        m.adapter.Cell(m.cursor_row, m.cursor_column).character = character;
+      }
       if (++m.cursor_column >= kTextColumns) {
         m.cursor_column = 0;
         ++m.cursor_row;
@@ -163,21 +200,24 @@ void TeletypeOutput(uint8_t character, uint8_t colour) {
   if (m.cursor_row >= kTextRows) {
     m.cursor_row = kTextRows - 1;
     uint8_t fill = graphics ? 0 : m.adapter.Cell(kTextRows - 1, kTextColumns - 1).attribute;
-    ScrollUp(1, fill, 0, 0, kTextRows - 1, kTextColumns - 1);
+    Scroll(1, true, fill, ClampWindow(0, 0, kTextRows - 1, kTextColumns - 1));
   }
 }
 
 void SetPaletteRegister(uint8_t index, uint8_t value) {
-  Adapter& a = TheAdapter();
-  if (index < kPaletteRegisterCount) a.palette[index] = value & 0x3F;
-  else if (index == kPaletteRegisterCount) a.border = value & 0x3F;
+  Charge(Work::kVideoBiosCall);
+  StorePaletteRegister(index, value);
 }
 
 void SetAllPaletteRegisters(const uint8_t registers[17]) {
-  for (uint8_t i = 0; i <= kPaletteRegisterCount; ++i) SetPaletteRegister(i, registers[i]);
+  Charge(Work::kVideoBiosCall);
+  Charge(Work::kEgaPortWrite, 2 * (kPaletteRegisterCount + 1));  // index and value of each
+  for (uint8_t i = 0; i <= kPaletteRegisterCount; ++i) StorePaletteRegister(i, registers[i]);
 }
 
 void SetColourRegisters(int first, int count, const uint8_t* levels) {
+  Charge(Work::kVideoBiosCall);
+  Charge(Work::kEgaPortWrite, 1 + 3 * int64_t{std::max(count, 0)});  // the first index, then the levels
   Adapter& a = TheAdapter();
   for (int i = 0; i < count; ++i) {
     DacColour& c = a.dac[(first + i) & (kDacRegisterCount - 1)];
@@ -188,6 +228,7 @@ void SetColourRegisters(int first, int count, const uint8_t* levels) {
 }
 
 CharacterSet GetCharacterSet(uint8_t selector) {
+  Charge(Work::kVideoBiosCall);
   switch (selector) {
     case 3: return {&kFont8x8[0][0], 8};
     case 6: return {&kFont8x16[0][0], 16};

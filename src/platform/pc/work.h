@@ -9,41 +9,33 @@ namespace pc {
 
 // Integer work, charged where it happens.
 enum class Work : uint8_t {
-  // The EGA adapter: one CPU access of the graphics window, one register write.
-  kEgaMemoryRead,
-  kEgaMemoryWrite,
-  kEgaPortWrite,
-  // BIOS services: keyboard status (INT 16h 01h) and read (00h), a video
-  // BIOS call, showing a display page, setting a video mode.
-  kKeyboardPoll,
-  kKeyboardRead,
-  kVideoBiosCall,
-  kPageFlip,
-  kVideoModeSet,  // the registers only; clearing the memory is charged by the word
-  // A word of video memory filled (REP STOSW) or copied to or from it (REP MOVSW).
-  kVideoWordFill,
-  kVideoWordCopy,
-  // The text-window kit: one call, one cell written, one cell moved
-  // (save-under, scrolling, showing a window).
-  kKitCall,
-  kKitCellWrite,
-  kKitCellCopy,
-  // The run-time: one console character written to the screen.
-  kConsoleCharacter,
-  // The graphics library: one call, a line's set-up and each of its pixels,
-  // a filled span's set-up and each of its bytes, a flood-fill span found
-  // and each pixel it tests, one 8 x 8 glyph, one pixel read or written, one
-  // image byte per plane.
-  kGraphCall,
-  kLineSetup,
-  kLineStep,
-  kSpanSetup,
-  kSpanByte,
-  kFloodSpan,
-  kFloodPixel,
-  kGlyph,
-  kPixel,
-  kImageByte,
+  kEgaMemoryRead,     // a CPU read of the graphics window, loading the latches
+  kEgaMemoryWrite,    // a CPU write of the graphics window
+  kEgaPortWrite,      // an OUT to a sequencer or graphics controller port
+  kKeyboardPoll,      // kbhit: INT 16h 01h
+  kKeyboardRead,      // getch: INT 16h 00h
+  kVideoBiosCall,     // an INT 10h service of no more than a few registers
+  kPageFlip,          // INT 10h 05h: the display page's start into the CRT controller
+  kVideoModeSet,      // INT 10h 00h, its registers; clearing the memory is charged by the word
+  kVideoWordFill,     // a word of video memory filled (REP STOSW)
+  kVideoWordCopy,     // a word of video memory copied within it (REP MOVSW)
+  kBiosGlyph,         // INT 10h 0Eh in a graphics mode: the 8 x 14 glyph's rows into the planes
+  kKitCall,           // a call of the text-window kit
+  kKitCellWrite,      // a character put into a window's virtual screen
+  kKitCellCopy,       // a cell of a virtual screen made, cleared or scrolled in memory
+  kKitScreenCell,     // a cell shown on the screen, or saved from or restored to it under a window
+  kConsoleCharacter,  // a character of the run-time's console, by direct video
+  kGraphCall,         // a call of the graphics library that reaches its driver
+  kLineSetup,         // a line's clipping, octant and first address
+  kLineStep,          // a pixel step of a line, drawn or left out by the line style
+  kSpanSetup,         // a filled span's end bytes and their masks
+  kSpanByte,          // a byte of a filled span, the four planes at once
+  kPolygonCrossing,   // an edge crossing a scan line of a filled polygon, stepped and sorted
+  kFloodSpan,         // a span found by the flood fill, its seeds pushed and popped
+  kFloodPixel,        // a pixel the flood fill tests against the border
+  kGlyph,             // an 8 x 8 character of the graphics library's font
+  kPixel,             // putpixel or getpixel's pixel
+  kImageByte,         // a byte of one plane of getimage or putimage
   kCount
 };
 

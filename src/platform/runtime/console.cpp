@@ -1,5 +1,6 @@
 #include "platform/runtime/console.h"
 
+#include "platform/pc/cost_meter.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/video_bios.h"
 #include "platform/runtime/format.h"
@@ -32,6 +33,7 @@ void PutConsoleCharacter(uint8_t character) {
     pc::TeletypeOutput(character, g_console.attribute & 0x0F);
     return;
   }
+  pc::Charge(pc::Work::kConsoleCharacter);
   pc::Machine& m = pc::TheMachine();
   switch (character) {
     case 7: return;

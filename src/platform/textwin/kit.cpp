@@ -37,6 +37,7 @@ void StartKit() {
   FillAttributeTable(g_kit.colour);
   g_kit.owner.fill(nullptr);
   g_kit.owner_run_end = OneRunPerRow();
+  pc::Charge(pc::Work::kKitScreenCell, kCellCount);
   SavedScreen& saved = g_kit.saved;
   std::copy(m.adapter.TextBuffer().begin(), m.adapter.TextBuffer().end(), saved.cells.begin());
   saved.cursor_row = m.cursor_row;
@@ -63,8 +64,10 @@ int ScreenColumns() { return TheKit().screen_columns; }
 bool ScreenIsColour() { return TheKit().started ? TheKit().colour : internal::MeasureColour(); }
 
 void CloseDown(int status) {
+  internal::ChargeKitCall();
   internal::Kit& kit = TheKit();
   if (kit.started) {
+    pc::Charge(pc::Work::kKitScreenCell, internal::kCellCount);
     pc::Machine& m = pc::TheMachine();
     const internal::SavedScreen& saved = kit.saved;
     std::copy(saved.cells.begin(), saved.cells.end(), m.adapter.TextBuffer().begin());

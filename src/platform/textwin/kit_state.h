@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/pc/adapter.h"
+#include "platform/pc/cost_meter.h"
 #include "platform/textwin/window.h"
 
 namespace textwin::internal {
@@ -68,6 +69,8 @@ struct Kit {
 };
 
 Kit& TheKit();
+// Every operation of the kit is a far call into it.
+inline void ChargeKitCall() { pc::Charge(pc::Work::kKitCall); }
 // Starts the kit on first use: measures the screen, fills the attribute
 // table and saves the screen.
 void StartKit();
@@ -86,6 +89,8 @@ void ShowWindowArea(const Window& window);
 // cells whose owner changed, and every cell of `relaid` (a shown window whose
 // position, area or frame changed).
 void Restack(const Window* relaid);
+// Moves the whole virtual screen by `lines`, freed lines blank, and shows it.
+void ScrollRows(Window& window, int lines, bool up);
 void UpdateHardwareCursor();
 
 }  // namespace textwin::internal

@@ -1,6 +1,7 @@
 #include "platform/textwin/packed_time.h"
 
 #include "platform/pc/machine.h"
+#include "platform/textwin/kit_state.h"
 
 namespace textwin {
 
@@ -18,6 +19,7 @@ TimeFields UnpackTime(PackedTime time) {
 }
 
 PackedTime CurrentPackedTime() {
+  internal::ChargeKitCall();
   const pc::TimeOfDay now = pc::TheMachine().clock.Now();
   return PackTime(now.hours, now.minutes, now.seconds, now.hundredths);
 }

@@ -57,12 +57,17 @@ void ShowWindowRow(const Window& w, int row, int first_column, int last_column) 
   const pc::TextCell* source = &w.Cell(row, 0);
   const int row_start = CellIndex(screen_row, 0);
   pc::TextCell* screen = &pc::TheMachine().adapter.TextBuffer()[row_start];
+  int shown = 0;
   for (int column = from; column <= to;) {
     const int i = row_start + column + shift;
     const int end = std::min(kit.owner_run_end[i] - shift, to + 1);
-    if (kit.owner[i] == &w) std::copy(source + column, source + end, screen + column + shift);
+    if (kit.owner[i] == &w) {
+      std::copy(source + column, source + end, screen + column + shift);
+      shown += end - column;
+    }
     column = end;
   }
+  pc::Charge(pc::Work::kKitScreenCell, shown);
 }
 
 void ShowWindowArea(const Window& w) {
@@ -81,16 +86,22 @@ void Restack(const Window* relaid) {
     }
   }
   pc::Adapter& adapter = pc::TheMachine().adapter;
+  int moved = 0;  // cells saved from the screen and cells drawn on it
   for (int row = 0; row < kit.screen_rows; ++row) {
     for (int column = 0; column < kit.screen_columns; ++column) {
       const int i = CellIndex(row, column);
       Window* before = kit.owner[i];
       Window* after = owner[i];
       if (before == after && (after == nullptr || after != relaid)) continue;
-      if (before == nullptr) kit.beneath[i] = adapter.Cell(row, column);
+      if (before == nullptr) {
+        kit.beneath[i] = adapter.Cell(row, column);
+        ++moved;
+      }
       adapter.Cell(row, column) = after ? WindowCellAt(*after, row, column) : kit.beneath[i];
+      ++moved;
     }
   }
+  pc::Charge(pc::Work::kKitScreenCell, moved);
   kit.owner = owner;
   for (int row = 0; row < kit.screen_rows; ++row) {
     const int start = CellIndex(row, 0);

@@ -22,7 +22,7 @@ size_t WordLength(std::string_view text, size_t start) {
 void LineFeed(Window& w) {
   if (++w.cursor_row < w.rows) return;
   w.cursor_row = w.rows - 1;
-  ScrollWindowUp(TextWindow{w.id}, 1);
+  internal::ScrollRows(w, 1, true);
 }
 
 void NewLine(Window& w) {
@@ -32,6 +32,7 @@ void NewLine(Window& w) {
 
 void PutCharacter(Window& w, char c, uint8_t attribute) {
   if (w.cursor_column >= w.columns) NewLine(w);
+  pc::Charge(pc::Work::kKitCellWrite);
   w.Cell(w.cursor_row, w.cursor_column) = pc::TextCell{static_cast<uint8_t>(c), attribute};
   internal::ShowWindowRow(w, w.cursor_row, w.cursor_column, w.cursor_column);
   ++w.cursor_column;
@@ -39,6 +40,7 @@ void PutCharacter(Window& w, char c, uint8_t attribute) {
 }  // namespace
 
 void TeletypeWrite(TextWindow window, std::string_view text) {
+  internal::ChargeKitCall();
   Window* found = FindWindow(window);
   uint8_t attribute;
   if (!found || !internal::ResolveAttribute(*found, kDefaultAttribute, attribute)) return;
@@ -74,6 +76,7 @@ void TeletypeWrite(TextWindow window, std::string_view text) {
 }
 
 void SetWordWrap(TextWindow window, bool on) {
+  internal::ChargeKitCall();
   if (Window* w = FindWindow(window)) w->word_wrap = on;
 }
 

@@ -27,9 +27,17 @@ void Relayout(const Window& w) {
   internal::Restack(&w);
   internal::UpdateHardwareCursor();
 }
+
+void Hide(Window& w) {
+  RemoveFromStack(w);
+  w.shown = false;
+  internal::Restack(nullptr);
+  internal::UpdateHardwareCursor();
+}
 }  // namespace
 
 TextWindow CreateWindow(int rows, int columns, AttributeIndex attribute, bool make_current) {
+  internal::ChargeKitCall();
   if (rows < 1 || columns < 1 || rows > kMaxWindowSide || columns > kMaxWindowSide) return kNoWindow;
   if (attribute < 1 || attribute > kAttributeCount) return kNoWindow;
   internal::StartKit();
@@ -40,6 +48,7 @@ TextWindow CreateWindow(int rows, int columns, AttributeIndex attribute, bool ma
   w->columns = columns;
   w->fill_attribute = w->default_attribute = attribute;
   w->cells.assign(static_cast<size_t>(rows) * columns, pc::TextCell{' ', AttributeEntry(attribute)});
+  pc::Charge(pc::Work::kKitCellCopy, int64_t{rows} * columns);
   w->view_rows = std::min(rows, kit.screen_rows);
   w->view_columns = std::min(columns, kit.screen_columns);
   const TextWindow handle{w->id};
@@ -49,10 +58,11 @@ TextWindow CreateWindow(int rows, int columns, AttributeIndex attribute, bool ma
 }
 
 void DeleteWindow(TextWindow window, TextWindow make_current) {
+  internal::ChargeKitCall();
   internal::Kit& kit = TheKit();
   Window* w = FindWindow(window);
   if (!w) return;
-  if (w->shown) HideWindow(window);
+  if (w->shown) Hide(*w);
   if (kit.current == w) kit.current = nullptr;
   kit.windows.erase(std::find_if(kit.windows.begin(), kit.windows.end(),
                                  [w](const std::unique_ptr<Window>& p) { return p.get() == w; }));
@@ -61,6 +71,7 @@ void DeleteWindow(TextWindow window, TextWindow make_current) {
 }
 
 void SetVisibleArea(TextWindow window, int rows, int columns, int first_row, int first_column) {
+  internal::ChargeKitCall();
   Window* w = FindWindow(window);
   if (!w) return;
   const internal::Kit& kit = TheKit();
@@ -74,6 +85,7 @@ void SetVisibleArea(TextWindow window, int rows, int columns, int first_row, int
 }
 
 void PlaceWindow(TextWindow window, int screen_row, int screen_column) {
+  internal::ChargeKitCall();
   Window* w = FindWindow(window);
   if (!w) return;
   const internal::Kit& kit = TheKit();
@@ -84,6 +96,7 @@ void PlaceWindow(TextWindow window, int screen_row, int screen_column) {
 }
 
 void SetFrame(TextWindow window, AttributeIndex attribute, FrameCharacters frame) {
+  internal::ChargeKitCall();
   Window* w = FindWindow(window);
   if (!w || !internal::ResolveAttribute(*w, attribute, w->frame_attribute)) return;
   std::copy(frame.begin(), frame.end(), w->frame.begin());
@@ -92,11 +105,13 @@ void SetFrame(TextWindow window, AttributeIndex attribute, FrameCharacters frame
 }
 
 void SetDefaultAttribute(TextWindow window, AttributeIndex attribute) {
+  internal::ChargeKitCall();
   Window* w = FindWindow(window);
   if (w && attribute >= 1 && attribute <= kAttributeCount) w->default_attribute = attribute;
 }
 
 void ShowWindow(TextWindow window, bool make_current) {
+  internal::ChargeKitCall();
   Window* w = FindWindow(window);
   if (!w) return;
   RemoveFromStack(*w);
@@ -108,18 +123,17 @@ void ShowWindow(TextWindow window, bool make_current) {
 }
 
 void HideWindow(TextWindow window) {
+  internal::ChargeKitCall();
   Window* w = FindWindow(window);
-  if (!w || !w->shown) return;
-  RemoveFromStack(*w);
-  w->shown = false;
-  internal::Restack(nullptr);
-  internal::UpdateHardwareCursor();
+  if (w && w->shown) Hide(*w);
 }
 
 void ClearWindow(TextWindow window) {
+  internal::ChargeKitCall();
   Window* w = FindWindow(window);
   if (!w) return;
   std::fill(w->cells.begin(), w->cells.end(), pc::TextCell{' ', AttributeEntry(w->fill_attribute)});
+  pc::Charge(pc::Work::kKitCellCopy, static_cast<int64_t>(w->cells.size()));
   w->cursor_row = w->cursor_column = 0;
   internal::ShowWindowArea(*w);
   internal::UpdateHardwareCursor();
@@ -131,6 +145,7 @@ TextWindow CurrentWindow() {
 }
 
 void SetCursorVisible(TextWindow window, bool on) {
+  internal::ChargeKitCall();
   Window* w = FindWindow(window);
   if (!w) return;
   w->cursor_on = on;
@@ -138,11 +153,13 @@ void SetCursorVisible(TextWindow window, bool on) {
 }
 
 void HideHardwareCursor() {
+  internal::ChargeKitCall();
   const pc::Machine& m = pc::TheMachine();
   pc::SetCursorShape(static_cast<uint8_t>(m.cursor_start_line | 0x20), m.cursor_end_line);
 }
 
 void PlaceCursor(TextWindow window, int row, int column) {
+  internal::ChargeKitCall();
   Window* w = FindWindow(window);
   if (!w || !w->Contains(row, column)) return;
   w->cursor_row = row;

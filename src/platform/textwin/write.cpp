@@ -52,6 +52,7 @@ void FillCells(pc::TextCell* cells, std::string_view text, uint8_t attribute) {
 void WriteText(Window& w, int row, int column, AttributeIndex index, std::string_view text) {
   uint8_t attribute;
   if (!w.Contains(row, column) || !internal::ResolveAttribute(w, index, attribute)) return;
+  pc::Charge(pc::Work::kKitCellWrite, static_cast<int64_t>(text.size()));
   const int room = w.columns - column;
   const int fitting = static_cast<int>(std::min<size_t>(text.size(), static_cast<size_t>(room)));
   pc::TextCell* cells = &w.Cell(row, column);
@@ -63,13 +64,17 @@ void WriteText(Window& w, int row, int column, AttributeIndex index, std::string
   internal::UpdateHardwareCursor();
 }
 
-void CursorPositionForWrite(const Window& w, int& row, int& column) {
-  row = w.cursor_row;
-  column = std::min(w.cursor_column, w.columns - 1);
+void WriteTextAtCursor(Window& w, AttributeIndex attribute, std::string_view text) {
+  WriteText(w, w.cursor_row, std::min(w.cursor_column, w.columns - 1), attribute, text);
 }
+
+}  // namespace
+
+namespace internal {
 
 void ScrollRows(Window& w, int lines, bool up) {
   if (lines <= 0) return;
+  pc::Charge(pc::Work::kKitCellCopy, static_cast<int64_t>(w.cells.size()));
   const int moved = std::max(0, w.rows - lines);
   const size_t row_cells = static_cast<size_t>(w.columns);
   pc::TextCell* cells = w.cells.data();
@@ -81,28 +86,34 @@ void ScrollRows(Window& w, int lines, bool up) {
     if (moved > 0) std::memmove(cells + (w.rows - moved) * row_cells, cells, moved * row_cells * sizeof(pc::TextCell));
     std::fill(cells, cells + (w.rows - moved) * row_cells, blank);
   }
-  internal::ShowWindowArea(w);
+  ShowWindowArea(w);
 }
-}  // namespace
+
+}  // namespace internal
 
 void WriteStringAt(TextWindow window, int row, int column, AttributeIndex attribute, std::string_view text) {
+  internal::ChargeKitCall();
   if (Window* w = FindWindow(window)) WriteText(*w, row, column, attribute, text);
 }
 
 void WriteCharAt(TextWindow window, int row, int column, AttributeIndex attribute, uint8_t character) {
+  internal::ChargeKitCall();
   const char c = static_cast<char>(character);
-  WriteStringAt(window, row, column, attribute, std::string_view(&c, 1));
+  if (Window* w = FindWindow(window)) WriteText(*w, row, column, attribute, std::string_view(&c, 1));
 }
 
 void SetCellAttribute(TextWindow window, int row, int column, AttributeIndex index) {
+  internal::ChargeKitCall();
   Window* w = FindWindow(window);
   uint8_t attribute;
   if (!w || !w->Contains(row, column) || !internal::ResolveAttribute(*w, index, attribute)) return;
+  pc::Charge(pc::Work::kKitCellWrite);
   w->Cell(row, column).attribute = attribute;
   internal::ShowWindowRow(*w, row, column, column);
 }
 
 void PrintAt(TextWindow window, int row, int column, AttributeIndex attribute, const char* format, ...) {
+  internal::ChargeKitCall();
   Window* w = FindWindow(window);
   if (!w || !w->Contains(row, column)) return;
   va_list arguments;
@@ -113,24 +124,24 @@ void PrintAt(TextWindow window, int row, int column, AttributeIndex attribute, c
 }
 
 void WriteStringAtCursor(TextWindow window, AttributeIndex attribute, std::string_view text) {
-  Window* w = FindWindow(window);
-  if (!w) return;
-  int row, column;
-  CursorPositionForWrite(*w, row, column);
-  WriteText(*w, row, column, attribute, text);
+  internal::ChargeKitCall();
+  if (Window* w = FindWindow(window)) WriteTextAtCursor(*w, attribute, text);
 }
 
 void WriteCharAtCursor(TextWindow window, AttributeIndex attribute, uint8_t character) {
+  internal::ChargeKitCall();
   const char c = static_cast<char>(character);
-  WriteStringAtCursor(window, attribute, std::string_view(&c, 1));
+  if (Window* w = FindWindow(window)) WriteTextAtCursor(*w, attribute, std::string_view(&c, 1));
 }
 
 void ScrollWindowUp(TextWindow window, int lines) {
-  if (Window* w = FindWindow(window)) ScrollRows(*w, lines, true);
+  internal::ChargeKitCall();
+  if (Window* w = FindWindow(window)) internal::ScrollRows(*w, lines, true);
 }
 
 void ScrollWindowDown(TextWindow window, int lines) {
-  if (Window* w = FindWindow(window)) ScrollRows(*w, lines, false);
+  internal::ChargeKitCall();
+  if (Window* w = FindWindow(window)) internal::ScrollRows(*w, lines, false);
 }
 
 }  // namespace textwin
