@@ -57,17 +57,15 @@ void ShowWindowRow(const Window& w, int row, int first_column, int last_column) 
   const pc::TextCell* source = &w.Cell(row, 0);
   const int row_start = CellIndex(screen_row, 0);
   pc::TextCell* screen = &pc::TheMachine().adapter.TextBuffer()[row_start];
-  int shown = 0;
   for (int column = from; column <= to;) {
     const int i = row_start + column + shift;
     const int end = std::min(kit.owner_run_end[i] - shift, to + 1);
     if (kit.owner[i] == &w) {
       std::copy(source + column, source + end, screen + column + shift);
-      shown += end - column;
+      pc::Charge(pc::Work::kKitScreenCell, end - column);
     }
     column = end;
   }
-  pc::Charge(pc::Work::kKitScreenCell, shown);
 }
 
 void ShowWindowArea(const Window& w) {
