@@ -53,7 +53,7 @@ void BM_PresentGraphicsFrame(benchmark::State& state) {
   pc::Frame frame;
   for (auto _ : state) {
     pc::RenderScreen(pc::TheMachine(), false, frame);
-    scaler.Scale(frame, 0, pc::kScreenHeight - 1, picture.data(), width);
+    scaler.Scale(frame, host::SharpScaler::kWholeScreen, picture.data(), width);
     benchmark::DoNotOptimize(picture.data());
   }
 }

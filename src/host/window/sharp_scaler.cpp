@@ -39,34 +39,46 @@ void SharpScaler::Resize(int width, int height) {
   scaled_rows_.assign(static_cast<size_t>(std::max(width, 0)) * pc::kScreenHeight, 0);
 }
 
-void SharpScaler::ScaleRow(const uint32_t* source, uint32_t* out) const {
-  for (int x = 0; x < width_; ++x) {
+std::pair<int, int> SharpScaler::Reached(const std::vector<Tap>& taps, int first, int last) {
+  int from = static_cast<int>(taps.size()), to = -1;
+  for (int i = 0; i < static_cast<int>(taps.size()); ++i) {
+    const Tap& t = taps[i];
+    if ((t.first >= first && t.first <= last) || (t.second >= first && t.second <= last)) {
+      from = std::min(from, i);
+      to = i;
+    }
+  }
+  return {from, to};
+}
+
+void SharpScaler::ScaleRow(const uint32_t* source, uint32_t* out, int first_column, int last_column) const {
+  for (int x = first_column; x <= last_column; ++x) {
     const Tap& t = columns_[x];
     out[x] = t.weight ? Blend(source[t.first], source[t.second], t.weight) : source[t.first];
   }
 }
 
-SharpScaler::RowRange SharpScaler::Scale(const pc::Frame& frame, int first_row, int last_row, uint32_t* out,
-                                         int pitch) {
-  RowRange written{height_, -1};
-  if (width_ <= 0 || height_ <= 0) return written;
-  for (int row = first_row; row <= last_row; ++row) {
-    ScaleRow(&frame.pixels[static_cast<size_t>(row) * pc::kScreenWidth], &scaled_rows_[static_cast<size_t>(row) * width_]);
+SharpScaler::Region SharpScaler::Scale(const pc::Frame& frame, const Region& changed, uint32_t* out, int pitch) {
+  if (width_ <= 0 || height_ <= 0 || changed.Empty()) return Region{0, -1, 0, -1};
+  const auto [first_x, last_x] = Reached(columns_, changed.first_column, changed.last_column);
+  const auto [first_y, last_y] = Reached(rows_, changed.first_row, changed.last_row);
+  const Region written{first_y, last_y, first_x, last_x};
+  if (written.Empty()) return written;
+  for (int row = changed.first_row; row <= changed.last_row; ++row) {
+    ScaleRow(&frame.pixels[static_cast<size_t>(row) * pc::kScreenWidth],
+             &scaled_rows_[static_cast<size_t>(row) * width_], first_x, last_x);
   }
-  for (int y = 0; y < height_; ++y) {
+  const size_t span = static_cast<size_t>(last_x - first_x + 1);
+  for (int y = first_y; y <= last_y; ++y) {
     const Tap& t = rows_[y];
-    const bool touched = (t.first >= first_row && t.first <= last_row) || (t.second >= first_row && t.second <= last_row);
-    if (!touched) continue;
-    const uint32_t* a = &scaled_rows_[static_cast<size_t>(t.first) * width_];
-    uint32_t* line = out + static_cast<size_t>(y) * pitch;
+    const uint32_t* a = &scaled_rows_[static_cast<size_t>(t.first) * width_ + first_x];
+    uint32_t* line = out + static_cast<size_t>(y) * pitch + first_x;
     if (t.weight == 0) {
-      std::memcpy(line, a, static_cast<size_t>(width_) * sizeof(uint32_t));
+      std::memcpy(line, a, span * sizeof(uint32_t));
     } else {
-      const uint32_t* b = &scaled_rows_[static_cast<size_t>(t.second) * width_];
-      for (int x = 0; x < width_; ++x) line[x] = Blend(a[x], b[x], t.weight);
+      const uint32_t* b = &scaled_rows_[static_cast<size_t>(t.second) * width_ + first_x];
+      for (size_t x = 0; x < span; ++x) line[x] = Blend(a[x], b[x], t.weight);
     }
-    written.first = std::min(written.first, y);
-    written.last = std::max(written.last, y);
   }
   return written;
 }

@@ -3,6 +3,7 @@
 // pre-scale followed by linear filtering would: whole source pixels stay
 // sharp, and only the one output pixel on each source boundary is blended.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/pc/display.h"
@@ -16,12 +17,17 @@ class SharpScaler {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Writes the output rows that depend on source rows [first_row, last_row]
-  // into `out` (0x00RRGGBB); returns the range of output rows written.
-  struct RowRange {
-    int first, last;
+  // A rectangle of pixels, bounds included; empty when first > last.
+  struct Region {
+    int first_row, last_row;
+    int first_column, last_column;
+    bool Empty() const { return first_row > last_row || first_column > last_column; }
   };
-  RowRange Scale(const pc::Frame& frame, int first_row, int last_row, uint32_t* out, int pitch);
+  static constexpr Region kWholeScreen{0, pc::kScreenHeight - 1, 0, pc::kScreenWidth - 1};
+
+  // Writes the output pixels that depend on the source pixels of `changed`
+  // into `out` (0x00RRGGBB); returns the output region written.
+  Region Scale(const pc::Frame& frame, const Region& changed, uint32_t* out, int pitch);
 
  private:
   struct Tap {
@@ -29,7 +35,9 @@ class SharpScaler {
     uint16_t weight;         // of `second`, 0 to 256
   };
   static std::vector<Tap> Taps(int source_size, int output_size);
-  void ScaleRow(const uint32_t* source, uint32_t* out) const;
+  // The output indices whose taps reach source indices [first, last].
+  static std::pair<int, int> Reached(const std::vector<Tap>& taps, int first, int last);
+  void ScaleRow(const uint32_t* source, uint32_t* out, int first_column, int last_column) const;
 
   int width_ = 0, height_ = 0;
   std::vector<Tap> columns_, rows_;

@@ -1,175 +1,244 @@
 #include "host/window/window_host.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
+#include <functional>
+#include <thread>
+#include <vector>
 
+#include "arith/arithmetic_mode.h"
 #include "host/screenshot.h"
+#include "host/window/emblem_icon.h"
 #include "host/window/key_mapping.h"
-#include "platform/pc/machine.h"
+#include "host/window/quiet_stderr.h"
 
 namespace host {
 
 namespace {
-constexpr uint64_t kFrameIntervalMs = 16;
-constexpr uint64_t kCursorBlinkMs = 267;  // about 16 video frames per phase, as on the PC
+constexpr int64_t kNsPerMs = 1'000'000;
 constexpr int kIdleWakeMs = 1000;
 constexpr uint64_t kPumpIntervalMs = 4;
 constexpr int kDefaultWindowWidth = 960;
 constexpr int kDefaultWindowHeight = 720;
+constexpr int kIconSize = 64;
 
 [[noreturn]] void EndProgram() { throw pc::ProgramExit{0}; }
+
+int64_t RealNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 uint64_t CoarseMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
   return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1'000'000;
 }
+
+// The video drivers for the displays the environment names.
+std::string DisplayDrivers() {
+  std::string drivers;
+  if (std::getenv("WAYLAND_DISPLAY")) drivers = "wayland";
+  if (std::getenv("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
+  return drivers;
+}
+
+std::string DisplayNames() {
+  std::string names;
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (const char* value = std::getenv(variable)) {
+      names += (names.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+    }
+  }
+  return names;
+}
+
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+void SetEmblemIcon(SDL_Window* window) {
+  std::vector<uint32_t> pixels = EmblemIcon(kIconSize);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32, kIconSize * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+bool IsModifier(SDL_Keycode key) {
+  return (key >= SDLK_LCTRL && key <= SDLK_RGUI) || key == SDLK_MODE || key == SDLK_CAPSLOCK ||
+         key == SDLK_NUMLOCKCLEAR || key == SDLK_SCROLLLOCK;
+}
 }  // namespace
 
 WindowHost::~WindowHost() {
-  if (staging_) SDL_FreeSurface(staging_);
+  presenter_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
 bool WindowHost::Open(std::string& error) {
-  const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-  if (!driver_chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    return false;
+  if (!std::getenv("SDL_VIDEODRIVER")) {
+    const std::string drivers = DisplayDrivers();
+    if (drivers.empty()) {
+      error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
+  // SIGINT and SIGTERM end the run through the host's own handlers.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is scaled here, so the window needs only its plain surface.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return false;
+  {
+    QuietStderr quiet;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      error = OneLine(DisplayNames() + ": " + SDL_GetError());
+      return false;
+    }
+    window_ = SDL_CreateWindow(WindowTitle(title_state_).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kDefaultWindowWidth, kDefaultWindowHeight, SDL_WINDOW_RESIZABLE);
   }
-  const std::string driver = SDL_GetCurrentVideoDriver();
-  if (!driver_chosen && (driver == "offscreen" || driver == "dummy")) {
-    error = "no video device, only SDL's " + driver + " driver";
-    return false;
-  }
-  window_ = SDL_CreateWindow("fpdemo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWindowWidth,
-                             kDefaultWindowHeight, SDL_WINDOW_RESIZABLE);
   if (!window_) {
-    error = SDL_GetError();
+    error = OneLine(SDL_GetError());
     return false;
   }
+  SetEmblemIcon(window_);
+  presenter_ = std::make_unique<ScreenPresenter>(window_);
+  pointer_.Moved();
   SDL_StartTextInput();
-  Present(true);
+  presenter_->Present(true);
   return true;
 }
 
-bool WindowHost::CursorPhase() const { return (SDL_GetTicks64() / kCursorBlinkMs) % 2 == 0; }
+bool WindowHost::Paced() { return pc::IsPeriodMachine(pc::TheMachine().model); }
 
-bool WindowHost::CursorBlinks() const {
-  const pc::Machine& m = pc::TheMachine();
-  return m.adapter.video_mode <= 0x07 && m.cursor_enabled;
+void WindowHost::KeepPace(PaceAt at) {
+  if (!Paced()) return;
+  const pc::Clock& clock = pc::TheMachine().clock;
+  const int64_t sleep = at == PaceAt::kPoll ? pacer_.SleepAtPoll(clock.SteadyNanoseconds(), RealNanoseconds())
+                                            : pacer_.SleepBefore(clock.SteadyNanoseconds(), RealNanoseconds());
+  if (sleep <= 0) return;
+  SleepWhile([&] { return Paced() ? pacer_.SleepBefore(clock.SteadyNanoseconds(), RealNanoseconds()) : 0; });
 }
 
-SDL_Rect WindowHost::PictureRect(int width, int height) const {
-  // The 640 x 350 picture filled a 4:3 monitor: pixels are 35:48.
-  int w = width, h = width * 3 / 4;
-  if (h > height) {
-    h = height;
-    w = height * 4 / 3;
-  }
-  return SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
-}
-
-SDL_Surface* WindowHost::PreparedSurface(bool& laid_out) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  laid_out = false;
-  if (!surface) return nullptr;
-  if (surface->w == surface_width_ && surface->h == surface_height_) return surface;
-  surface_width_ = surface->w;
-  surface_height_ = surface->h;
-  picture_ = PictureRect(surface->w, surface->h);
-  scaler_.Resize(picture_.w, picture_.h);
-  if (staging_) SDL_FreeSurface(staging_);
-  staging_ = nullptr;
-  if (surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0xFF0000 || surface->format->Bmask != 0xFF) {
-    staging_ = SDL_CreateRGBSurfaceWithFormat(0, picture_.w, picture_.h, 32, SDL_PIXELFORMAT_RGB888);
-  }
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  laid_out = true;
-  return surface;
-}
-
-void WindowHost::Present(bool force) {
-  const uint64_t start = SDL_GetPerformanceCounter();
-  pc::RenderScreen(pc::TheMachine(), CursorPhase(), frame_);
-  last_present_ms_ = SDL_GetTicks64();
-  bool laid_out = false;
-  SDL_Surface* surface = PreparedSurface(laid_out);
-  if (!surface) return;
-  int first = 0, last = pc::kScreenHeight - 1;
-  if (have_shown_ && !laid_out && !force) {
-    const size_t row_bytes = pc::kScreenWidth * sizeof(uint32_t);
-    auto same = [&](int row) {
-      return std::memcmp(&frame_.pixels[static_cast<size_t>(row) * pc::kScreenWidth],
-                         &shown_.pixels[static_cast<size_t>(row) * pc::kScreenWidth], row_bytes) == 0;
-    };
-    while (first <= last && same(first)) ++first;
-    while (last >= first && same(last)) --last;
-    if (first > last) return;
-  }
-  std::swap(frame_, shown_);
-  have_shown_ = true;
-
-  SDL_Surface* target = staging_ ? staging_ : surface;
-  const int x0 = staging_ ? 0 : picture_.x, y0 = staging_ ? 0 : picture_.y;
-  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  auto* pixels = static_cast<uint32_t*>(target->pixels) + static_cast<size_t>(y0) * (target->pitch / 4) + x0;
-  const SharpScaler::RowRange rows = scaler_.Scale(shown_, first, last, pixels, target->pitch / 4);
-  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-  if (rows.first > rows.last) return;
-  SDL_Rect changed{picture_.x, picture_.y + rows.first, picture_.w, rows.last - rows.first + 1};
-  if (staging_) {
-    SDL_Rect source{0, rows.first, picture_.w, changed.h};
-    SDL_BlitSurface(staging_, &source, surface, &changed);
-  }
-  if (laid_out || force) SDL_UpdateWindowSurface(window_);
-  else SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
-  present_cost_ms_ = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
-                     static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-void WindowHost::PresentIfDue() {
-  // While the program works, showing its screen takes at most a tenth of the time.
-  const double interval = std::max(static_cast<double>(kFrameIntervalMs), 9 * present_cost_ms_);
-  if (static_cast<double>(SDL_GetTicks64() - last_present_ms_) >= interval) Present();
-}
-
-void WindowHost::ToggleFullscreen() {
-  const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  Present(true);
-}
-
-void WindowHost::SaveScreenshot() {
-  std::string path;
-  if (WriteScreenshot(shown_, screenshot_dir_, path)) {
-    std::fprintf(stderr, "fpdemo: screenshot written to %s\n", path.c_str());
-  } else {
-    std::fprintf(stderr, "fpdemo: could not write a screenshot in %s\n", screenshot_dir_.c_str());
+void WindowHost::SleepWhile(const std::function<int64_t()>& remaining) {
+  // The program does not draw while it sleeps: its screen is shown once,
+  // when due, and after that only a blinking cursor changes it.
+  bool presented = presenter_->PresentIfDue();
+  for (int64_t left = remaining(); left > 0; left = remaining()) {
+    WaitForEvents(presented ? left : std::min(left, presenter_->NanosecondsUntilDue()));
+    if (!presented || presenter_->MillisecondsToCursorBlink() >= 0) presented = presenter_->PresentIfDue() || presented;
   }
 }
 
-void WindowHost::HandleKeyDown(const SDL_KeyboardEvent& event) {
-  const SDL_Keysym& key = event.keysym;
-  if ((key.mod & KMOD_ALT) && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)) {
-    if (!event.repeat) ToggleFullscreen();
+void WindowHost::WaitForEvents(int64_t nanoseconds) {
+  if (nanoseconds < kNsPerMs) {
+    std::this_thread::sleep_for(std::chrono::nanoseconds(nanoseconds));
     return;
   }
-  if ((key.mod & KMOD_CTRL) && key.sym == SDLK_F5) {
-    if (!event.repeat) SaveScreenshot();
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, WakeWithin(nanoseconds / kNsPerMs))) {
+    HandleEvent(event);
+    PumpEvents();
+  }
+  pointer_.HideIfIdle();
+}
+
+void WindowHost::ServeWindow() {
+  // Polls come thousands of times a second from timed loops: look at the
+  // event queue only every few milliseconds, by the cheapest clock there is.
+  const uint64_t now = CoarseMilliseconds();
+  if (now - last_pump_ms_ < kPumpIntervalMs) return;
+  last_pump_ms_ = now;
+  PumpEvents();
+  ReleaseDueKeys();
+  UpdateTitle();
+  pointer_.HideIfIdle();
+  presenter_->PresentIfDue();
+}
+
+void WindowHost::KeyboardPolled() {
+  KeepPace(PaceAt::kPoll);
+  ReleaseDueKeys();
+  ServeWindow();
+}
+
+void WindowHost::PageShown() {
+  if (!Paced()) return;
+  KeepPace(PaceAt::kMoment);
+  presenter_->Present();
+  ServeWindow();
+}
+
+void WindowHost::Delay(uint32_t milliseconds) {
+  if (!Paced()) {
+    RealTimeDelay(milliseconds);
     return;
   }
-  if (auto stroke = KeyStrokeForKeyDown(key)) pc::TheMachine().keyboard.Push(*stroke);
+  pc::TheMachine().clock.AdvanceVirtual(static_cast<int64_t>(milliseconds) * kNsPerMs);
+  KeepPace(PaceAt::kMoment);
+  ReleaseDueKeys();
+  ServeWindow();
+}
+
+void WindowHost::RealTimeDelay(uint32_t milliseconds) {
+  // Time spent paused does not count.
+  auto running = [this] { return RealNanoseconds() - paused_ns_; };
+  const int64_t deadline = running() + static_cast<int64_t>(milliseconds) * kNsPerMs;
+  SleepWhile([&] { return deadline - running(); });
+}
+
+void WindowHost::WaitForKey() {
+  KeepPace(PaceAt::kMoment);
+  const pc::Clock& clock = pc::TheMachine().clock;
+  if (Paced()) pacer_.Anchor(clock.SteadyNanoseconds(), RealNanoseconds());
+  presenter_->Present();
+  while (pc::TheMachine().keyboard.Empty()) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, IdleWaitMilliseconds())) {
+      HandleEvent(event);
+      PumpEvents();
+    }
+    FollowRealTime();
+    ReleaseDueKeys();
+    UpdateTitle();
+    pointer_.HideIfIdle();
+    presenter_->Present();
+  }
+}
+
+void WindowHost::FollowRealTime() {
+  if (!Paced()) return;
+  pc::Clock& clock = pc::TheMachine().clock;
+  const int64_t behind = pacer_.VirtualAt(RealNanoseconds()) - clock.SteadyNanoseconds();
+  if (behind > 0) clock.AdvanceVirtual(behind);
+}
+
+int WindowHost::IdleWaitMilliseconds() const {
+  int64_t wait = kIdleWakeMs;
+  if (const std::optional<int64_t> moment = held_keys_.NextMoment(); moment && Paced()) {
+    wait = std::max<int64_t>(0, (pacer_.RealAt(*moment) - RealNanoseconds() + kNsPerMs - 1) / kNsPerMs);
+  }
+  return WakeWithin(wait);
+}
+
+int WindowHost::WakeWithin(int64_t milliseconds) const {
+  int timeout = static_cast<int>(std::min<int64_t>(milliseconds, kIdleWakeMs));
+  for (const int wake : {presenter_->MillisecondsToCursorBlink(), pointer_.MillisecondsToHide()}) {
+    if (wake >= 0) timeout = std::min(timeout, wake);
+  }
+  return timeout;
+}
+
+void WindowHost::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
 void WindowHost::HandleEvent(const SDL_Event& event) {
@@ -178,62 +247,115 @@ void WindowHost::HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN: HandleKeyDown(event.key); break;
     case SDL_TEXTINPUT:
       if (!(SDL_GetModState() & KMOD_ALT)) {
-        if (auto stroke = KeyStrokeForText(event.text.text)) pc::TheMachine().keyboard.Push(*stroke);
+        if (auto stroke = KeyStrokeForText(event.text.text)) TypeKey(*stroke, event.text.timestamp);
       }
       break;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        Present(true);
-      }
-      break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+    case SDL_MOUSEMOTION: pointer_.Moved(); break;
     default: break;
   }
 }
 
-void WindowHost::PumpEvents() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
+void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_EXPOSED) presenter_->Present(true);
 }
 
-void WindowHost::KeyboardPolled() {
-  // Polls come thousands of times a second from timed loops: look at the
-  // event queue only every few milliseconds, by the cheapest clock there is.
-  const uint64_t now = CoarseMilliseconds();
-  if (now - last_pump_ms_ < kPumpIntervalMs) return;
-  last_pump_ms_ = now;
-  PumpEvents();
-  PresentIfDue();
-}
-
-void WindowHost::WaitForKey() {
-  Present();
-  while (pc::TheMachine().keyboard.Empty()) {
-    // Sleep on the event queue; with a cursor on, wake for its next blink.
-    int timeout = kIdleWakeMs;
-    if (CursorBlinks()) {
-      const uint64_t now = SDL_GetTicks64();
-      timeout = static_cast<int>((now / kCursorBlinkMs + 1) * kCursorBlinkMs - now);
+void WindowHost::HandleKeyDown(const SDL_KeyboardEvent& event) {
+  const SDL_Keysym& key = event.keysym;
+  const bool alt = key.mod & KMOD_ALT, ctrl = key.mod & KMOD_CTRL;
+  if (key.sym == SDLK_PAUSE) {
+    if (!event.repeat) Pause();
+  } else if (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)) {
+    if (!event.repeat) {
+      fullscreen_.Toggle(window_);
+      presenter_->Present(true);
     }
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout)) {
-      HandleEvent(event);
-      PumpEvents();
-    }
-    Present();
+  } else if (ctrl && key.sym == SDLK_F5) {
+    if (!event.repeat) SaveScreenshot();
+  } else if (ctrl && (key.sym == SDLK_F11 || key.sym == SDLK_F12)) {
+    const pc::MachineModel model = pc::TheMachine().model;
+    const auto next = key.sym == SDLK_F11 ? pc::SlowerMachineModel(model) : pc::FasterMachineModel(model);
+    if (next && !event.repeat) UseMachineModel(*next);
+  } else if (auto stroke = KeyStrokeForKeyDown(key)) {
+    TypeKey(*stroke, event.timestamp);
   }
 }
 
-void WindowHost::Delay(uint32_t milliseconds) {
-  const uint64_t deadline = SDL_GetTicks64() + milliseconds;
-  PresentIfDue();
-  for (uint64_t now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {
-    const uint64_t wait = std::min<uint64_t>(deadline - now, kFrameIntervalMs);
+void WindowHost::TypeKey(pc::KeyStroke key, uint32_t timestamp) {
+  pc::Keyboard& keyboard = pc::TheMachine().keyboard;
+  if (!Paced() || !pacer_.Anchored()) {
+    keyboard.Push(key);
+    return;
+  }
+  const uint32_t age_ms = static_cast<uint32_t>(SDL_GetTicks64()) - timestamp;
+  held_keys_.Add(pacer_.VirtualAt(RealNanoseconds() - static_cast<int64_t>(age_ms) * kNsPerMs), key);
+}
+
+void WindowHost::ReleaseDueKeys() {
+  if (!held_keys_.NextMoment()) return;
+  pc::Machine& machine = pc::TheMachine();
+  if (Paced())
+    held_keys_.ReleaseDue(machine.clock.SteadyNanoseconds(), machine.keyboard);
+  else
+    held_keys_.ReleaseAll(machine.keyboard);
+}
+
+void WindowHost::UseMachineModel(pc::MachineModel model) {
+  pc::Machine& machine = pc::TheMachine();
+  machine.UseModel(model);
+  if (Paced())
+    pacer_.Anchor(machine.clock.SteadyNanoseconds(), RealNanoseconds());
+  else
+    pacer_.Release();
+  ReleaseDueKeys();
+  UpdateTitle();
+}
+
+void WindowHost::Pause() {
+  pc::Machine& machine = pc::TheMachine();
+  const int64_t start = RealNanoseconds();
+  paused_ = true;
+  machine.clock.Freeze(true);
+  UpdateTitle();
+  SDL_Scancode resume_key = SDL_SCANCODE_UNKNOWN;
+  for (bool resumed = false; !resumed;) {
+    const int hide = pointer_.MillisecondsToHide();
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) {
-      HandleEvent(event);
-      PumpEvents();
+    if (SDL_WaitEventTimeout(&event, hide >= 0 ? hide : kIdleWakeMs)) {
+      switch (event.type) {
+        case SDL_QUIT: EndProgram();
+        case SDL_KEYDOWN:
+          if (!event.key.repeat && !IsModifier(event.key.keysym.sym)) resume_key = event.key.keysym.scancode;
+          break;
+        case SDL_KEYUP: resumed = resume_key != SDL_SCANCODE_UNKNOWN && event.key.keysym.scancode == resume_key; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        case SDL_MOUSEMOTION: pointer_.Moved(); break;
+        default: break;
+      }
     }
-    PresentIfDue();
+    pointer_.HideIfIdle();
+  }
+  if (!machine.settings.frozen_clock) machine.clock.Freeze(false);
+  paused_ns_ += RealNanoseconds() - start;
+  if (Paced()) pacer_.Anchor(machine.clock.SteadyNanoseconds(), RealNanoseconds());
+  paused_ = false;
+  UpdateTitle();
+}
+
+void WindowHost::UpdateTitle() {
+  const pc::Machine& machine = pc::TheMachine();
+  const TitleState state{machine.model, machine.settings.coprocessor, ArithmeticMode, paused_};
+  if (state == title_state_) return;
+  title_state_ = state;
+  SDL_SetWindowTitle(window_, WindowTitle(state).c_str());
+}
+
+void WindowHost::SaveScreenshot() {
+  std::string path;
+  if (WriteScreenshot(presenter_->Shown(), screenshot_dir_, path)) {
+    std::fprintf(stderr, "fpdemo: screenshot written to %s\n", path.c_str());
+  } else {
+    std::fprintf(stderr, "fpdemo: could not write a screenshot in %s\n", screenshot_dir_.c_str());
   }
 }
 

@@ -10,19 +10,15 @@
 
 namespace host {
 
-namespace {
-constexpr int kNoDisplayStatus = 1;
-}
-
 int RunInWindow(const HostOptions& options) {
   std::error_code fs_error;
   const std::filesystem::path start_dir = std::filesystem::current_path(fs_error);
-  WindowHost window(start_dir);
+  WindowHost window(start_dir, options.machine);
   std::string error;
   if (!window.Open(error)) {
     std::fprintf(stderr, "fpdemo: no display to open a window on (%s); use --headless to run without one\n",
                  error.c_str());
-    return kNoDisplayStatus;
+    return kUsageStatus;
   }
   if (!EnterDataDirectory(options.data_dir)) return kUsageStatus;
   return RunProgram(options.machine, window);

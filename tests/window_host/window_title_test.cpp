@@ -1,0 +1,47 @@
+#include "host/window/window_title.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using pc::MachineModel;
+
+struct TitleCase {
+  const char* name;
+  host::TitleState state;
+  const char* title;
+};
+
+class WindowTitles : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(WindowTitles, NameMachineSpeedModeAndPause) { EXPECT_EQ(host::WindowTitle(GetParam().state), GetParam().title); }
+
+INSTANTIATE_TEST_SUITE_P(
+    States, WindowTitles,
+    ::testing::Values(
+        TitleCase{"AtWithCoprocessor",
+                  {MachineModel::kAt, true, 1, false},
+                  "fpdemo \u2014 PC/AT 80286 8 MHz with 80287 (modelled speed) \u2014 coprocessor"},
+        TitleCase{"XtEmulating",
+                  {MachineModel::kXt, true, 2, false},
+                  "fpdemo \u2014 PC/XT 8088 4.77 MHz with 8087 (modelled speed) \u2014 emulation"},
+        TitleCase{"Am386WithoutCoprocessor",
+                  {MachineModel::k386, false, 2, false},
+                  "fpdemo \u2014 PC 80386DX 16 MHz without coprocessor (modelled speed) \u2014 emulation"},
+        TitleCase{
+            "TodayEmulating", {MachineModel::kToday, true, 2, false}, "fpdemo \u2014 this computer \u2014 emulation"},
+        TitleCase{"TodayWithoutCoprocessor",
+                  {MachineModel::kToday, false, 2, false},
+                  "fpdemo \u2014 this computer without coprocessor \u2014 emulation"},
+        TitleCase{"ModeNotYetSet",
+                  {MachineModel::kAt, true, 0, false},
+                  "fpdemo \u2014 PC/AT 80286 8 MHz with 80287 (modelled speed)"},
+        TitleCase{"Paused",
+                  {MachineModel::kAt, true, 1, true},
+                  "fpdemo \u2014 PC/AT 80286 8 MHz with 80287 (modelled speed) \u2014 coprocessor \u2014 paused, any "
+                  "key resumes"}),
+    [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
