@@ -1,10 +1,13 @@
 #include "platform/pc/cost_meter.h"
 
+#include <algorithm>
+
 namespace pc {
 
 int64_t ChargedPicoseconds() {
   int64_t total = detail::g_settled_picoseconds;
-  for (size_t slot = 0; slot < kCostSlotCount; ++slot) total += detail::g_slot_counts[slot] * detail::g_slot_costs[slot];
+  for (size_t slot = 0; slot < kCostSlotCount; ++slot)
+    total += detail::g_slot_counts[slot] * detail::g_slot_costs[slot];
   return total;
 }
 
@@ -17,6 +20,8 @@ void SetSlotCosts(const std::array<int64_t, kCostSlotCount>& costs) {
   detail::g_settled_picoseconds = ChargedPicoseconds();
   detail::g_slot_counts.fill(0);
   detail::g_slot_costs = costs;
+  detail::g_counting = std::any_of(costs.begin(), costs.end(), [](int64_t cost) { return cost != 0; });
+  detail::g_count_step = detail::g_counting;
 }
 
 }  // namespace pc

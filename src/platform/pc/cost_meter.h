@@ -6,8 +6,10 @@
 //
 // The meter counts how often each cost slot was charged and multiplies by the
 // costs only when it is read: a charge adds a constant to its own count, so
-// the charges of a loop are a few independent additions the compiler folds,
-// not a chain through the machine's costs.
+// the charges of a loop are a few independent additions the compiler folds.
+// It counts only on a period machine: on today's computer a charge is a test
+// of a flag that the compiler takes out of loops, which then run as they
+// would without any.
 #include <array>
 #include <cstdint>
 
@@ -22,24 +24,30 @@ inline std::array<int64_t, kCostSlotCount> g_slot_costs{};
 // charged before that.
 inline std::array<int64_t, kCostSlotCount> g_slot_counts{};
 inline int64_t g_settled_picoseconds = 0;
-// What a floating-point charge counts: 0 inside a piece of work charged as a
-// whole, whose parts are not charged on their own. A count, not a branch, so
-// that loops stay as they are.
-inline int64_t g_float_count_step = 1;
+// Whether charges count: on a period machine, and there not inside a piece of
+// work charged as a whole, whose parts are not charged on their own.
+inline bool g_counting = false;
+// 1 while charges count, else 0: what the emulated path adds per charge
+// without a branch, which between its calls could not leave a loop.
+inline int64_t g_count_step = 0;
 
-inline void ChargeSlot(size_t slot, int64_t times = 1) { g_slot_counts[slot] += times; }
+inline void ChargeSlot(size_t slot, int64_t times = 1) {
+  if (g_counting) g_slot_counts[slot] += times;
+}
 }  // namespace detail
 
 inline void Charge(Work work) { detail::ChargeSlot(CostSlot(work)); }
 inline void Charge(Work work, int64_t times) { detail::ChargeSlot(CostSlot(work), times); }
 inline void Charge(FloatPath path, FloatWork work) {
-  detail::ChargeSlot(CostSlot(path, work), detail::g_float_count_step);
+  if (path == FloatPath::kEmulator) detail::g_slot_counts[CostSlot(path, work)] += detail::g_count_step;
+  else detail::ChargeSlot(CostSlot(path, work));
 }
 
 // Everything charged since the meter was cleared.
 int64_t ChargedPicoseconds();
 void ClearCostMeter();
-// From now on each slot costs what `costs` say; what was charged stays as it was.
+// From now on each slot costs what `costs` say, and charges count unless every
+// cost is zero; what was charged stays as it was.
 void SetSlotCosts(const std::array<int64_t, kCostSlotCount>& costs);
 
 inline int64_t CostPicoseconds(Work work) { return detail::g_slot_costs[CostSlot(work)]; }
@@ -52,20 +60,21 @@ inline int64_t CostPicoseconds(FloatPath path, FloatWork work) {
 // does inside.
 class ChargeAsWhole {
  public:
-  ChargeAsWhole(FloatPath path, FloatWork work)
-      : slot_(CostSlot(path, work)), outer_step_(detail::g_float_count_step) {
-    detail::g_float_count_step = 0;
+  ChargeAsWhole(FloatPath path, FloatWork work) : slot_(CostSlot(path, work)), counting_(detail::g_counting) {
+    detail::g_counting = false;
+    detail::g_count_step = 0;
   }
   ~ChargeAsWhole() {
-    detail::g_float_count_step = outer_step_;
-    detail::ChargeSlot(slot_, outer_step_);
+    detail::g_counting = counting_;
+    detail::g_count_step = counting_;
+    detail::ChargeSlot(slot_);
   }
   ChargeAsWhole(const ChargeAsWhole&) = delete;
   ChargeAsWhole& operator=(const ChargeAsWhole&) = delete;
 
  private:
   size_t slot_;
-  int64_t outer_step_;
+  bool counting_;
 };
 
 }  // namespace pc

@@ -383,7 +383,8 @@ constexpr X87Use kDiv[] = {{F::kFdivRegister}};
 constexpr X87Use kNegate[] = {{F::kFchs}};
 constexpr X87Use kAbs[] = {{F::kFabs}};
 // FCOMP, FSTSW to memory, WAIT, then MOV AH and SAHF and the jump.
-constexpr Term kCompareBranch[] = {{O::kMovRegMem, 1}, {O::kAluRegReg, 1}, {O::kJumpTaken, 0.5}, {O::kJumpNotTaken, 0.5}};
+constexpr Term kCompareBranch[] = {
+    {O::kMovRegMem, 1}, {O::kAluRegReg, 1}, {O::kJumpTaken, 0.5}, {O::kJumpNotTaken, 0.5}};
 constexpr X87Use kCompare[] = {{F::kFcomRegister}, {F::kFstsw}, {F::kFwait}};
 
 // Library functions take their argument on the stack and give their result
