@@ -227,14 +227,22 @@ Options:
   --help               this text
 
 Time is virtual in headless runs: delay returns at once and moves the clock.
+In the window, real time keeps pace with a period machine's modelled time.
 When the program ends, its last text screen is written to standard output.
 
+The window's own keys, which never reach the program:
+  Alt+Enter            full screen and back
+  Ctrl+F5              write a screenshot, fpdemo-DATE-TIME.png, into the
+                       directory fpdemo was started in
+  Ctrl+F11, Ctrl+F12   change to the next slower, the next faster machine
+  Pause, Alt+Pause     freeze the PC, its clock included; any key goes on
+
 Exit status: the program's own (0, 1, 254, 255); 2 bad options, options
-that cannot go together, or a data directory that cannot be entered; 3 the
-key script ran out; 4 a demonstration could not be timed by --bench; 5 the
-text screen, the table or a snapshot could not be written (standard output
-or the snap directory refused it); 124 timeout; 130 and 143 ended by SIGINT
-(Ctrl+C) and SIGTERM.
+that cannot go together, a data directory that cannot be entered, or no
+display for the window; 3 the key script ran out; 4 a demonstration could
+not be timed by --bench; 5 the text screen, the table or a snapshot could
+not be written (standard output or the snap directory refused it); 124
+timeout; 130 and 143 ended by SIGINT (Ctrl+C) and SIGTERM.
 )";
 }
 
