@@ -25,6 +25,24 @@ using F = X87;
 
 // ---------------------------------------------------------------- machines
 
+// The 8087's cycles, which the 80287 has too.
+constexpr X87CycleTable k8087Cycles({
+    {F::kFldRegister, 19},  {F::kFldFloat32, 47},  {F::kFldFloat64, 50},  {F::kFldExtended, 59},
+    {F::kFstRegister, 18},  {F::kFstFloat32, 87},  {F::kFstFloat64, 100}, {F::kFstExtended, 55},
+    {F::kFildInt16, 50},    {F::kFildInt32, 55},   {F::kFildInt64, 56},   // FILD m64: 52-60
+    {F::kFistInt16, 85},    {F::kFistInt32, 87},   {F::kFistInt64, 100},  // FISTP m64: 94-105
+    {F::kFaddRegister, 85}, {F::kFaddFloat64, 110}, {F::kFsubRegister, 85}, {F::kFsubFloat64, 110},
+    {F::kFmulRegister, 117}, {F::kFmulFloat64, 161}, {F::kFdivRegister, 198}, {F::kFdivFloat64, 225},
+    {F::kFsqrt, 183},       {F::kFcomRegister, 45}, {F::kFcomFloat64, 70},  {F::kFtst, 43},
+    {F::kFxam, 17},         // FXAM: 12-23
+    {F::kFstsw, 15},        {F::kFstcw, 15},       {F::kFldcw, 10},
+    {F::kFxch, 12},         {F::kFchs, 13},        {F::kFabs, 13},
+    {F::kFldz, 16},         {F::kFld1, 16},        {F::kFldConstant, 19},
+    {F::kFprem, 102},       {F::kFrndint, 33},     {F::kFscale, 35},
+    {F::kFptan, 285},       {F::kFpatan, 525},     {F::kF2xm1, 470},      {F::kFyl2x, 1000},
+    {F::kFwait, 0},         // the CPU's WAIT, counted in .escape
+});
+
 constexpr PeriodMachine kMachines[] = {
     {
         .model = MachineModel::kXt,
@@ -62,22 +80,7 @@ constexpr PeriodMachine kMachines[] = {
             {O::kEgaMemoryWait, 4},    // estimate: the EGA's wait states, about a bus cycle
             {O::kEgaPortWait, 0},      // estimate: the EGA's ports answer at bus speed
         }),
-        .coprocessor = X87CycleTable({
-            {F::kFldRegister, 19},  {F::kFldFloat32, 47},  {F::kFldFloat64, 50},  {F::kFldExtended, 59},
-            {F::kFstRegister, 18},  {F::kFstFloat32, 87},  {F::kFstFloat64, 100}, {F::kFstExtended, 55},
-            {F::kFildInt16, 50},    {F::kFildInt32, 55},   {F::kFildInt64, 56},   // FILD m64: 52-60
-            {F::kFistInt16, 85},    {F::kFistInt32, 87},   {F::kFistInt64, 100},  // FISTP m64: 94-105
-            {F::kFaddRegister, 85}, {F::kFaddFloat64, 110}, {F::kFsubRegister, 85}, {F::kFsubFloat64, 110},
-            {F::kFmulRegister, 117}, {F::kFmulFloat64, 161}, {F::kFdivRegister, 198}, {F::kFdivFloat64, 225},
-            {F::kFsqrt, 183},       {F::kFcomRegister, 45}, {F::kFcomFloat64, 70},  {F::kFtst, 43},
-            {F::kFxam, 17},         // FXAM: 12-23
-            {F::kFstsw, 15},        {F::kFstcw, 15},       {F::kFldcw, 10},
-            {F::kFxch, 12},         {F::kFchs, 13},        {F::kFabs, 13},
-            {F::kFldz, 16},         {F::kFld1, 16},        {F::kFldConstant, 19},
-            {F::kFprem, 102},       {F::kFrndint, 33},     {F::kFscale, 35},
-            {F::kFptan, 285},       {F::kFpatan, 525},     {F::kF2xm1, 470},      {F::kFyl2x, 1000},
-            {F::kFwait, 0},         // the CPU's WAIT, counted in .escape
-        }),
+        .coprocessor = k8087Cycles,
         // Estimates: WAIT (1 byte) fetched in 4 cycles; ESC with a register
         // 2 bytes, with memory 4 bytes and the address (7); the 8088 adds 4
         // cycles to each word the 8087 moves.
@@ -118,22 +121,7 @@ constexpr PeriodMachine kMachines[] = {
             {O::kEgaMemoryWait, 6},    // estimate: 8-bit bus cycle with 4 wait states, and the EGA's 2
             {O::kEgaPortWait, 4},      // estimate: 8-bit I/O cycle with 4 wait states
         }),
-        .coprocessor = X87CycleTable({
-            {F::kFldRegister, 19},  {F::kFldFloat32, 47},  {F::kFldFloat64, 50},  {F::kFldExtended, 59},
-            {F::kFstRegister, 18},  {F::kFstFloat32, 87},  {F::kFstFloat64, 100}, {F::kFstExtended, 55},
-            {F::kFildInt16, 50},    {F::kFildInt32, 55},   {F::kFildInt64, 56},   // FILD m64: 52-60
-            {F::kFistInt16, 85},    {F::kFistInt32, 87},   {F::kFistInt64, 100},  // FISTP m64: 94-105
-            {F::kFaddRegister, 85}, {F::kFaddFloat64, 110}, {F::kFsubRegister, 85}, {F::kFsubFloat64, 110},
-            {F::kFmulRegister, 117}, {F::kFmulFloat64, 161}, {F::kFdivRegister, 198}, {F::kFdivFloat64, 225},
-            {F::kFsqrt, 183},       {F::kFcomRegister, 45}, {F::kFcomFloat64, 70},  {F::kFtst, 43},
-            {F::kFxam, 17},         // FXAM: 12-23
-            {F::kFstsw, 15},        {F::kFstcw, 15},       {F::kFldcw, 10},
-            {F::kFxch, 12},         {F::kFchs, 13},        {F::kFabs, 13},
-            {F::kFldz, 16},         {F::kFld1, 16},        {F::kFldConstant, 19},
-            {F::kFprem, 102},       {F::kFrndint, 33},     {F::kFscale, 35},
-            {F::kFptan, 285},       {F::kFpatan, 525},     {F::kF2xm1, 470},      {F::kFyl2x, 1000},
-            {F::kFwait, 0},         // the CPU's WAIT, counted in .escape
-        }),
+        .coprocessor = k8087Cycles,  // the 80287 takes the 8087's cycles
         // Estimates: WAIT 3; the 80286 decodes ESC itself and moves every operand
         // word to the 80287 through its I/O ports, a memory and an I/O cycle each.
         .escape = {.wait = 3, .register_form = 4, .memory_form = 9, .per_transfer = 7},
