@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libsdl2-dev
-          libmpfr-dev zlib1g-dev python3 xvfb xdotool imagemagick clang libclang-rt-14-dev)
+          libmpfr-dev zlib1g-dev python3 xvfb xdotool x11-utils libx11-dev libxfixes-dev imagemagick clang
+          libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do

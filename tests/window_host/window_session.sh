@@ -3,9 +3,9 @@
 # and pictures of the window compared with headless snapshots.
 # The test sets fpdemo, data and probe (x11_probe) first.
 
-for tool in Xvfb xdotool import convert compare; do
+for tool in Xvfb xdotool xwininfo xprop import convert compare; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (apt-get install xvfb xdotool imagemagick)"
+    echo "SKIP: $tool is not installed (apt-get install xvfb xdotool x11-utils imagemagick)"
     exit 77
   fi
 done
