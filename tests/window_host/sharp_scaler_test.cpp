@@ -61,43 +61,48 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SharpScalerSizes,
                          ::testing::Values(std::pair{960, 720}, std::pair{1440, 1080}, std::pair{1000, 750},
                                            std::pair{1920, 1440}));
 
-TEST(SharpScaler, RescalesOnlyRowsThatDependOnChangedSourceRows) {
+// A black picture scaled whole, then one source row or column painted and
+// only it rescaled.
+struct LineChange {
+  bool row;  // else a column
+  int line;
+  int width, height;
+};
+
+class SharpScalerLineChange : public ::testing::TestWithParam<LineChange> {};
+
+TEST_P(SharpScalerLineChange, RescalesOnlyTheOutputLinesThatDependOnIt) {
+  const LineChange c = GetParam();
   pc::Frame frame;
   host::SharpScaler scaler;
-  scaler.Resize(960, 720);
-  std::vector<uint32_t> out(960 * 720, 0);
-  scaler.Scale(frame, host::SharpScaler::kWholeScreen, out.data(), 960);
-  for (int x = 0; x < pc::kScreenWidth; ++x) frame.pixels[100 * pc::kScreenWidth + x] = 0xFF0000;
-  const auto written = scaler.Scale(frame, {100, 100, 0, pc::kScreenWidth - 1}, out.data(), 960);
-  EXPECT_LE(written.first_row, 100 * 720 / 350);
-  EXPECT_GE(written.last_row, 101 * 720 / 350 - 1);
-  EXPECT_LE(written.last_row - written.first_row, 4);
-  EXPECT_EQ(written.first_column, 0);
-  EXPECT_EQ(written.last_column, 959);
-  for (int y = 0; y < 720; ++y) {
-    const bool red = out[y * 960 + 480] != 0;
-    EXPECT_EQ(red, y >= written.first_row && y <= written.last_row) << y;
+  scaler.Resize(c.width, c.height);
+  std::vector<uint32_t> out(static_cast<size_t>(c.width) * c.height, 0);
+  scaler.Scale(frame, host::SharpScaler::kWholeScreen, out.data(), c.width);
+  host::SharpScaler::Region changed = host::SharpScaler::kWholeScreen;
+  (c.row ? changed.first_row : changed.first_column) = c.line;
+  (c.row ? changed.last_row : changed.last_column) = c.line;
+  for (int y = changed.first_row; y <= changed.last_row; ++y)
+    for (int x = changed.first_column; x <= changed.last_column; ++x) frame.pixels[y * pc::kScreenWidth + x] = 0xFF0000;
+  const auto written = scaler.Scale(frame, changed, out.data(), c.width);
+
+  const int source = c.row ? pc::kScreenHeight : pc::kScreenWidth, across = c.row ? c.height : c.width;
+  const int first = c.row ? written.first_row : written.first_column;
+  const int last = c.row ? written.last_row : written.last_column;
+  EXPECT_EQ(c.row ? written.first_column : written.first_row, 0) << "the whole line along it";
+  EXPECT_EQ(c.row ? written.last_column : written.last_row, (c.row ? c.width : c.height) - 1);
+  EXPECT_LE(first, c.line * across / source);
+  EXPECT_GE(last, (c.line + 1) * across / source - 1);
+  EXPECT_LE(last - first, 4);
+  for (int i = 0; i < across; ++i) {
+    const uint32_t pixel = c.row ? out[static_cast<size_t>(i) * c.width + c.width / 2]
+                                 : out[static_cast<size_t>(c.height / 2) * c.width + i];
+    EXPECT_EQ(pixel != 0, i >= first && i <= last) << i;
   }
 }
 
-TEST(SharpScaler, RescalesOnlyColumnsThatDependOnChangedSourceColumns) {
-  pc::Frame frame;
-  host::SharpScaler scaler;
-  scaler.Resize(1000, 750);
-  std::vector<uint32_t> out(1000 * 750, 0);
-  scaler.Scale(frame, host::SharpScaler::kWholeScreen, out.data(), 1000);
-  for (int y = 0; y < pc::kScreenHeight; ++y) frame.pixels[y * pc::kScreenWidth + 321] = 0x00FF00;
-  const auto written = scaler.Scale(frame, {0, pc::kScreenHeight - 1, 321, 321}, out.data(), 1000);
-  EXPECT_EQ(written.first_row, 0);
-  EXPECT_EQ(written.last_row, 749);
-  EXPECT_LE(written.first_column, 321 * 1000 / 640);
-  EXPECT_GE(written.last_column, 322 * 1000 / 640 - 1);
-  EXPECT_LE(written.last_column - written.first_column, 3);
-  for (int x = 0; x < 1000; ++x) {
-    const bool green = out[375 * 1000 + x] != 0;
-    EXPECT_EQ(green, x >= written.first_column && x <= written.last_column) << x;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Lines, SharpScalerLineChange,
+                         ::testing::Values(LineChange{true, 100, 960, 720}, LineChange{false, 321, 1000, 750},
+                                           LineChange{false, 0, 1440, 1080}, LineChange{true, 349, 1100, 820}));
 
 // Scaling only the changed regions, change after change, gives the picture a
 // full scale of the last frame gives.
