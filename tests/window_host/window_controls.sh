@@ -30,20 +30,20 @@ xdotool mousemove --window "$window" 300 300
 sleep 0.3
 [[ $("$probe" pointer) == shown ]] || fail "the pointer does not come back when it moves"
 
-machine="fpdemo — PC/AT 80286 8 MHz with 80287 (modelled speed)"
+machine="fpdemo - PC/AT 80286 8 MHz with 80287 (modelled speed)"
 type_keys shift+e
 # The program starts in emulation and turns to the coprocessor it finds
 # once the notice has been read.
-expect_title "at the coprocessor notice" "$machine — emulation"
+expect_title "at the coprocessor notice" "$machine - emulation"
 # Any key would leave the notice: these must not reach the program.
 type_keys ctrl+F12
-expect_title "after Ctrl+F12" "fpdemo — PC 80386DX 16 MHz with 80387 (modelled speed) — emulation"
+expect_title "after Ctrl+F12" "fpdemo - PC 80386DX 16 MHz with 80387 (modelled speed) - emulation"
 type_keys ctrl+F12 ctrl+F12
-expect_title "after Ctrl+F12 twice more" "fpdemo — this computer — emulation"
+expect_title "after Ctrl+F12 twice more" "fpdemo - this computer - emulation"
 type_keys ctrl+F11 ctrl+F11 ctrl+F11 ctrl+F11
-expect_title "after Ctrl+F11 four times" "fpdemo — PC/XT 8088 4.77 MHz with 8087 (modelled speed) — emulation"
+expect_title "after Ctrl+F11 four times" "fpdemo - PC/XT 8088 4.77 MHz with 8087 (modelled speed) - emulation"
 type_keys ctrl+F12
-expect_title "back on the AT" "$machine — emulation"
+expect_title "back on the AT" "$machine - emulation"
 headless_snapshot notice "E snap"
 window_picture "$work/notice.png"
 shown=$(difference "$work/notice.png" "$work/notice/001.png")
@@ -54,19 +54,19 @@ below "$shown" 0.05 || fail "the machine keys reached the program: the notice is
 headless_snapshot timed "E Enter Down Enter Enter snap"
 headless_snapshot fractal_menu "E Enter Down Enter snap"
 type_keys Return
-expect_title "at the main menu" "$machine — coprocessor"
+expect_title "at the main menu" "$machine - coprocessor"
 type_keys Down Return
 xdotool key Return
 sleep 0.4
 type_keys Pause
-expect_title "paused" "$machine — coprocessor — paused, any key resumes"
+expect_title "paused" "$machine - coprocessor - paused, any key resumes"
 window_picture "$work/paused1.png"
 sleep 1
 window_picture "$work/paused2.png"
 still=$(difference "$work/paused1.png" "$work/paused2.png")
 below "$still" 0.000001 || fail "the drawing went on while paused (normalised RMSE $still)"
 type_keys Escape
-expect_title "resumed" "$machine — coprocessor"
+expect_title "resumed" "$machine - coprocessor"
 sleep 0.2
 window_picture "$work/resumed.png"
 moved=$(difference "$work/paused2.png" "$work/resumed.png")

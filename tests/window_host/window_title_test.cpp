@@ -23,24 +23,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TitleCase{"AtWithCoprocessor",
                   {MachineModel::kAt, true, 1, false},
-                  "fpdemo \u2014 PC/AT 80286 8 MHz with 80287 (modelled speed) \u2014 coprocessor"},
+                  "fpdemo - PC/AT 80286 8 MHz with 80287 (modelled speed) - coprocessor"},
         TitleCase{"XtEmulating",
                   {MachineModel::kXt, true, 2, false},
-                  "fpdemo \u2014 PC/XT 8088 4.77 MHz with 8087 (modelled speed) \u2014 emulation"},
+                  "fpdemo - PC/XT 8088 4.77 MHz with 8087 (modelled speed) - emulation"},
         TitleCase{"Am386WithoutCoprocessor",
                   {MachineModel::k386, false, 2, false},
-                  "fpdemo \u2014 PC 80386DX 16 MHz without coprocessor (modelled speed) \u2014 emulation"},
-        TitleCase{
-            "TodayEmulating", {MachineModel::kToday, true, 2, false}, "fpdemo \u2014 this computer \u2014 emulation"},
+                  "fpdemo - PC 80386DX 16 MHz without coprocessor (modelled speed) - emulation"},
+        TitleCase{"TodayEmulating", {MachineModel::kToday, true, 2, false}, "fpdemo - this computer - emulation"},
         TitleCase{"TodayWithoutCoprocessor",
                   {MachineModel::kToday, false, 2, false},
-                  "fpdemo \u2014 this computer without coprocessor \u2014 emulation"},
+                  "fpdemo - this computer without coprocessor - emulation"},
         TitleCase{"ModeNotYetSet",
                   {MachineModel::kAt, true, 0, false},
-                  "fpdemo \u2014 PC/AT 80286 8 MHz with 80287 (modelled speed)"},
+                  "fpdemo - PC/AT 80286 8 MHz with 80287 (modelled speed)"},
         TitleCase{"Paused",
                   {MachineModel::kAt, true, 1, true},
-                  "fpdemo \u2014 PC/AT 80286 8 MHz with 80287 (modelled speed) \u2014 coprocessor \u2014 paused, any "
+                  "fpdemo - PC/AT 80286 8 MHz with 80287 (modelled speed) - coprocessor - paused, any "
                   "key resumes"}),
     [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 

@@ -1,8 +1,8 @@
 #pragma once
-// Alt+Enter: between the window and the whole display. A window manager
-// makes a window full screen when asked; without one nothing would move it,
-// so the window is first laid over the display and afterwards put back
-// where it was.
+// Alt+Enter: between the window and the whole display. A window manager,
+// which frames the window, makes it full screen when asked; without a frame
+// there may be none to do so, and then the window is laid over the display
+// first and put back where it was afterwards.
 #include <SDL.h>
 
 namespace host {
@@ -12,7 +12,8 @@ class FullscreenToggle {
   void Toggle(SDL_Window* window);
 
  private:
-  SDL_Rect windowed_{};  // where the window was before it went full screen
+  bool laid_over_ = false;  // the window was moved over the display by hand
+  SDL_Rect windowed_{};     // and was here before
 };
 
 }  // namespace host

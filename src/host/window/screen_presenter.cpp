@@ -106,10 +106,11 @@ void ScreenPresenter::Present(bool force) {
                         written.last_row - written.first_row + 1};
   SDL_Rect shown{picture_.x + source.x, picture_.y + source.y, source.w, source.h};
   if (staging_) SDL_BlitSurface(staging_, &source, surface, &shown);
-  if (whole)
+  if (whole) {
     SDL_UpdateWindowSurface(window_);
-  else
+  } else {
     SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+  }
   present_cost_ms_ = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                      static_cast<double>(SDL_GetPerformanceFrequency());
 }

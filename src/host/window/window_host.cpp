@@ -294,19 +294,21 @@ void WindowHost::TypeKey(pc::KeyStroke key, uint32_t timestamp) {
 void WindowHost::ReleaseDueKeys() {
   if (!held_keys_.NextMoment()) return;
   pc::Machine& machine = pc::TheMachine();
-  if (Paced())
+  if (Paced()) {
     held_keys_.ReleaseDue(machine.clock.SteadyNanoseconds(), machine.keyboard);
-  else
+  } else {
     held_keys_.ReleaseAll(machine.keyboard);
+  }
 }
 
 void WindowHost::UseMachineModel(pc::MachineModel model) {
   pc::Machine& machine = pc::TheMachine();
   machine.UseModel(model);
-  if (Paced())
+  if (Paced()) {
     pacer_.Anchor(machine.clock.SteadyNanoseconds(), RealNanoseconds());
-  else
+  } else {
     pacer_.Release();
+  }
   ReleaseDueKeys();
   UpdateTitle();
 }

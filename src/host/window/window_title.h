@@ -17,7 +17,7 @@ struct TitleState {
   bool operator==(const TitleState&) const = default;
 };
 
-// For instance "fpdemo — PC/AT 80286 8 MHz with 80287 (modelled speed) — coprocessor".
+// For instance "fpdemo - PC/AT 80286 8 MHz with 80287 (modelled speed) - coprocessor".
 std::string WindowTitle(const TitleState& state);
 
 }  // namespace host
