@@ -24,13 +24,23 @@ TEST(Pacer, SleepsUntilRealTimeReachesTheVirtualMoment) {
   EXPECT_EQ(pacer.SleepBefore(25 * kMs, kStartReal + 26 * kMs), 0);
 }
 
-TEST(Pacer, PollSleepsOnlyPastItsLeadAndThenUntilLevel) {
+TEST(Pacer, PollSleepsOnlyPastAFrameAndThenUntilAFrameBehind) {
   host::Pacer pacer;
   pacer.Anchor(0, kStartReal);
   EXPECT_EQ(pacer.SleepAtPoll(host::Pacer::kPollLeadNs, kStartReal), 0);
   const int64_t lead = host::Pacer::kPollLeadNs + 1;
-  EXPECT_EQ(pacer.SleepAtPoll(lead, kStartReal), lead);
+  const int64_t sleep = pacer.SleepAtPoll(lead, kStartReal);
+  EXPECT_EQ(sleep, lead + host::Pacer::kPollLagNs);
   EXPECT_LE(host::Pacer::kPollLeadNs, host::Pacer::kFrameNs) << "the virtual clock never leads by more than a frame";
+}
+
+TEST(Pacer, SleepingIntoTheLagKeepsTheAnchor) {
+  host::Pacer pacer;
+  pacer.Anchor(0, kStartReal);
+  const int64_t lead = host::Pacer::kPollLeadNs + kMs;
+  const int64_t woke = kStartReal + pacer.SleepAtPoll(lead, kStartReal) + 2 * kMs;  // woken a little late
+  EXPECT_EQ(pacer.SleepAtPoll(lead, woke), 0);
+  EXPECT_EQ(pacer.VirtualAt(woke), woke - kStartReal) << "the frame behind is worked off, not given up";
 }
 
 TEST(Pacer, SmallLagIsMadeUpWithoutReanchoring) {

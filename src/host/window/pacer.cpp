@@ -23,7 +23,7 @@ int64_t Pacer::SleepBefore(int64_t virtual_ns, int64_t real_ns) {
 
 int64_t Pacer::SleepAtPoll(int64_t virtual_ns, int64_t real_ns) {
   const int64_t lead = Lead(virtual_ns, real_ns);
-  return lead > kPollLeadNs ? lead : 0;
+  return lead > kPollLeadNs ? lead + kPollLagNs : 0;
 }
 
 }  // namespace host

@@ -11,10 +11,14 @@ class Pacer {
  public:
   // A video frame of the monitor, 60 a second.
   static constexpr int64_t kFrameNs = 16'666'667;
-  // A poll sleeps only once the virtual clock leads by more than a frame.
+  // A poll sleeps only once the virtual clock leads by more than a frame,
+  // and then until it is a frame behind: the program works through the
+  // next frame's time before it sleeps again, one sleep every two frames.
   static constexpr int64_t kPollLeadNs = kFrameNs;
-  // Behind by more than a frame, the lost time is given up, not caught up.
-  static constexpr int64_t kMaxLagNs = kFrameNs;
+  static constexpr int64_t kPollLagNs = kFrameNs;
+  // Behind by more than three frames (a stall of this computer), the lost
+  // time is given up, not caught up.
+  static constexpr int64_t kMaxLagNs = 3 * kFrameNs;
 
   // From now on `virtual_ns` and `real_ns` are the same moment.
   void Anchor(int64_t virtual_ns, int64_t real_ns);
@@ -26,7 +30,8 @@ class Pacer {
   // moment `virtual_ns` is due; 0 when it is. Falling behind by more than
   // kMaxLagNs re-anchors.
   int64_t SleepBefore(int64_t virtual_ns, int64_t real_ns);
-  // The same at a keyboard poll, but 0 while the lead is within kPollLeadNs.
+  // At a keyboard poll: 0 while the lead is within kPollLeadNs, else the
+  // sleep until the virtual clock is kPollLagNs behind.
   int64_t SleepAtPoll(int64_t virtual_ns, int64_t real_ns);
 
   // The virtual moment of a real one, and back; only while anchored.

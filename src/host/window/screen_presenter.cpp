@@ -59,26 +59,21 @@ SDL_Surface* ScreenPresenter::PreparedSurface(bool& laid_out) {
   return surface;
 }
 
-SharpScaler::Region ScreenPresenter::ChangedRegion() const {
+SharpScaler::Region ScreenPresenter::ChangedRegion() {
   SharpScaler::Region changed = SharpScaler::kWholeScreen;
   const size_t row_bytes = pc::kScreenWidth * sizeof(uint32_t);
-  auto row_of = [](const pc::Frame& frame, int row) {
-    return &frame.pixels[static_cast<size_t>(row) * pc::kScreenWidth];
-  };
+  auto row_of = [](const pc::Frame& frame, int row) { return &frame.pixels[static_cast<size_t>(row) * pc::kScreenWidth]; };
   auto same = [&](int row) { return std::memcmp(row_of(frame_, row), row_of(shown_, row), row_bytes) == 0; };
   while (changed.first_row <= changed.last_row && same(changed.first_row)) ++changed.first_row;
   while (changed.last_row >= changed.first_row && same(changed.last_row)) --changed.last_row;
-  int first_column = pc::kScreenWidth, last_column = -1;
+  // Which columns differ in any of those rows, gathered in one pass a row.
+  column_changes_.fill(0);
   for (int row = changed.first_row; row <= changed.last_row; ++row) {
     const uint32_t *now = row_of(frame_, row), *before = row_of(shown_, row);
-    int left = 0, right = pc::kScreenWidth - 1;
-    while (left < first_column && now[left] == before[left]) ++left;
-    while (right > last_column && now[right] == before[right]) --right;
-    first_column = std::min(first_column, left);
-    last_column = std::max(last_column, right);
+    for (int x = 0; x < pc::kScreenWidth; ++x) column_changes_[x] |= now[x] ^ before[x];
   }
-  changed.first_column = first_column;
-  changed.last_column = last_column;
+  while (changed.first_column <= changed.last_column && !column_changes_[changed.first_column]) ++changed.first_column;
+  while (changed.last_column >= changed.first_column && !column_changes_[changed.last_column]) --changed.last_column;
   return changed;
 }
 

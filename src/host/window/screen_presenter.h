@@ -5,6 +5,7 @@
 // rows that changed since the last picture.
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 
 #include "host/window/sharp_scaler.h"
@@ -37,7 +38,7 @@ class ScreenPresenter {
   // The window's surface, laid out afresh (bars and scaler) when its size changed.
   SDL_Surface* PreparedSurface(bool& laid_out);
   // Where the screen just rendered differs from the one shown.
-  SharpScaler::Region ChangedRegion() const;
+  SharpScaler::Region ChangedRegion();
 
   SDL_Window* window_;
   SharpScaler scaler_;
@@ -46,6 +47,7 @@ class ScreenPresenter {
   SDL_Surface* staging_ = nullptr;  // for windows whose pixels are not 0x00RRGGBB
   pc::Frame frame_;
   pc::Frame shown_;
+  std::array<uint32_t, pc::kScreenWidth> column_changes_{};
   uint64_t last_present_ms_ = 0;
   double present_cost_ms_ = 0;  // of the last frame that changed
   bool have_shown_ = false;

@@ -121,9 +121,13 @@ bool WindowHost::Paced() { return pc::IsPeriodMachine(pc::TheMachine().model); }
 void WindowHost::KeepPace(PaceAt at) {
   if (!Paced()) return;
   const pc::Clock& clock = pc::TheMachine().clock;
-  const int64_t sleep = at == PaceAt::kPoll ? pacer_.SleepAtPoll(clock.SteadyNanoseconds(), RealNanoseconds())
-                                            : pacer_.SleepBefore(clock.SteadyNanoseconds(), RealNanoseconds());
-  if (sleep <= 0) return;
+  if (at == PaceAt::kPoll) {
+    const int64_t sleep = pacer_.SleepAtPoll(clock.SteadyNanoseconds(), RealNanoseconds());
+    if (sleep <= 0) return;
+    const int64_t end = RealNanoseconds() + sleep;
+    SleepWhile([&] { return Paced() ? end - RealNanoseconds() : 0; });
+    return;
+  }
   SleepWhile([&] { return Paced() ? pacer_.SleepBefore(clock.SteadyNanoseconds(), RealNanoseconds()) : 0; });
 }
 
@@ -147,6 +151,7 @@ void WindowHost::WaitForEvents(int64_t nanoseconds) {
     HandleEvent(event);
     PumpEvents();
   }
+  last_pump_ms_ = CoarseMilliseconds();
   pointer_.HideIfIdle();
 }
 
@@ -198,6 +203,7 @@ void WindowHost::WaitForKey() {
   KeepPace(PaceAt::kMoment);
   const pc::Clock& clock = pc::TheMachine().clock;
   if (Paced()) pacer_.Anchor(clock.SteadyNanoseconds(), RealNanoseconds());
+  UpdateTitle();
   presenter_->Present();
   while (pc::TheMachine().keyboard.Empty()) {
     SDL_Event event;
