@@ -156,6 +156,7 @@ void WindowHost::WaitForEvents(int64_t nanoseconds) {
 }
 
 void WindowHost::ServeWindow() {
+  UpdateTitle();  // a comparison unless something changed
   // Polls come thousands of times a second from timed loops: look at the
   // event queue only every few milliseconds, by the cheapest clock there is.
   const uint64_t now = CoarseMilliseconds();
@@ -163,7 +164,6 @@ void WindowHost::ServeWindow() {
   last_pump_ms_ = now;
   PumpEvents();
   ReleaseDueKeys();
-  UpdateTitle();
   pointer_.HideIfIdle();
   presenter_->PresentIfDue();
 }
