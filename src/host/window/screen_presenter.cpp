@@ -13,7 +13,7 @@ constexpr double kFrameIntervalMs = 1000.0 / 60;
 // program works flat out, and while a period machine's pace keeps the host
 // mostly asleep, so that watching a slow drawing costs next to nothing.
 constexpr double kWorkingShare = 0.1;
-constexpr double kPacedShare = 0.005;
+constexpr double kPacedShare = 0.003;
 constexpr uint64_t kCursorBlinkMs = 267;  // about 16 video frames per phase, as on the PC
 
 // The 640 x 350 picture filled a 4:3 monitor: pixels are 35:48.
