@@ -5,7 +5,7 @@
 
 #include "platform/fpu/package.h"
 
-int16_t ArithmeticMode = kEmulationMode;
+int16_t ArithmeticMode = 0;
 uint8_t CoprocessorPresent = 0;
 int16_t SavedCoprocessorKind = 0;
 FixupList FixupLog;

@@ -11,7 +11,8 @@
 //   fpu::StartPackage(environ, &RecordFixup);
 #include <cstdint>
 
-// 1 coprocessor, 2 emulation. Set at start-up, then only by the switches.
+// 1 coprocessor, 2 emulation; 0 until start-up gives it its first value,
+// then only the switches change it.
 inline constexpr int16_t kCoprocessorMode = 1;
 inline constexpr int16_t kEmulationMode = 2;
 extern int16_t ArithmeticMode;

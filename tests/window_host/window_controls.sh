@@ -32,18 +32,17 @@ sleep 0.3
 
 machine="fpdemo - PC/AT 80286 8 MHz with 80287 (modelled speed)"
 type_keys shift+e
-# The program starts in emulation and turns to the coprocessor it finds
-# once the notice has been read.
-expect_title "at the coprocessor notice" "$machine - emulation"
+# The arithmetic mode has no value until the notice has been read.
+expect_title "at the coprocessor notice" "$machine"
 # Any key would leave the notice: these must not reach the program.
 type_keys ctrl+F12
-expect_title "after Ctrl+F12" "fpdemo - PC 80386DX 16 MHz with 80387 (modelled speed) - emulation"
+expect_title "after Ctrl+F12" "fpdemo - PC 80386DX 16 MHz with 80387 (modelled speed)"
 type_keys ctrl+F12 ctrl+F12
-expect_title "after Ctrl+F12 twice more" "fpdemo - this computer - emulation"
+expect_title "after Ctrl+F12 twice more" "fpdemo - this computer"
 type_keys ctrl+F11 ctrl+F11 ctrl+F11 ctrl+F11
-expect_title "after Ctrl+F11 four times" "fpdemo - PC/XT 8088 4.77 MHz with 8087 (modelled speed) - emulation"
+expect_title "after Ctrl+F11 four times" "fpdemo - PC/XT 8088 4.77 MHz with 8087 (modelled speed)"
 type_keys ctrl+F12
-expect_title "back on the AT" "$machine - emulation"
+expect_title "back on the AT" "$machine"
 headless_snapshot notice "E snap"
 window_picture "$work/notice.png"
 shown=$(difference "$work/notice.png" "$work/notice/001.png")
