@@ -211,14 +211,14 @@ Options:
                        times its work (the seven calculations, the five
                        figures, the Earth-Moon tumble, the emblem flight)
                        under emulation and on the coprocessor, each on a
-                       freshly reset PC, and
-                       print a table of the exact times in milliseconds and
-                       the ratio emulation / coprocessor, headed by the CPU
-                       model and build type; progress goes to standard error. With --no-fpu only
+                       freshly reset PC, and print a table of the exact
+                       times in milliseconds and the ratio emulation /
+                       coprocessor, headed by the CPU model and build type;
+                       progress goes to standard error. Without --machine it
+                       measures today's computer; with it, it prints the
+                       times that machine's model gives. With --no-fpu only
                        the emulation column is measured (the others show
                        "-", in JSON null).
-                       Without --machine it measures today's computer; with
-                       it, it prints the times that machine's model gives.
   --json               with --bench or --costs: the table as a JSON object
   --bench-repeat N     with --bench: runs per mode, the best counts (default 3)
   --costs              print the modelled microseconds of simple C statements
