@@ -21,13 +21,13 @@ Adapter::Adapter() {
 }
 
 void Adapter::ResetRegisters() {
-  for (auto& r : graphics_) r = 0;
-  for (auto& r : sequencer_) r = 0;
-  graphics_[kBitMask] = 0xFF;
-  graphics_[kColourDontCare] = 0x0F;
-  sequencer_[kMapMask] = 0x0F;
-  graphics_index_ = 0;
-  sequencer_index_ = 0;
+  for (auto& r : graphics_) r = ByteOf(0);
+  for (auto& r : sequencer_) r = ByteOf(0);
+  graphics_[kBitMask] = ByteOf(0xFF);
+  graphics_[kColourDontCare] = ByteOf(0x0F);
+  sequencer_[kMapMask] = ByteOf(0x0F);
+  graphics_index_ = ByteOf(0);
+  sequencer_index_ = ByteOf(0);
 }
 
 void Adapter::ResetPalette() {
@@ -38,10 +38,10 @@ void Adapter::ResetPalette() {
 
 uint8_t Adapter::ReadPort(uint16_t port) const {
   switch (port) {
-    case kSequencerIndexPort: return sequencer_index_;
-    case kSequencerDataPort: return sequencer_[sequencer_index_ & 7];
-    case kGraphicsIndexPort: return graphics_index_;
-    case kGraphicsDataPort: return graphics_[graphics_index_ & 0x0F];
+    case kSequencerIndexPort: return ValueOf(sequencer_index_);
+    case kSequencerDataPort: return Sequencer(ValueOf(sequencer_index_));
+    case kGraphicsIndexPort: return ValueOf(graphics_index_);
+    case kGraphicsDataPort: return Graphics(ValueOf(graphics_index_));
     case kHerculesModePort: return hercules_mode_control;
     default: return 0xFF;
   }
@@ -50,13 +50,13 @@ uint8_t Adapter::ReadPort(uint16_t port) const {
 uint8_t Adapter::PixelColour(uint32_t byte_offset, int bit) const {
   byte_offset &= kPlaneSize - 1;
   const int shift = 7 - (bit & 7);
-  return static_cast<uint8_t>(((planes_[0][byte_offset] >> shift) & 1) | (((planes_[1][byte_offset] >> shift) & 1) << 1) |
-                              (((planes_[2][byte_offset] >> shift) & 1) << 2) |
-                              (((planes_[3][byte_offset] >> shift) & 1) << 3));
+  int colour = 0;
+  for (int p = 0; p < kPlaneCount; ++p) colour |= ((ValueOf(planes_[p][byte_offset]) >> shift) & 1) << p;
+  return static_cast<uint8_t>(colour);
 }
 
 void Adapter::FillPlanes(uint8_t colour) {
-  for (int p = 0; p < kPlaneCount; ++p) planes_[p].fill(((colour >> p) & 1) ? 0xFF : 0x00);
+  for (int p = 0; p < kPlaneCount; ++p) planes_[p].fill(ByteOf(((colour >> p) & 1) ? 0xFF : 0x00));
 }
 
 }  // namespace pc

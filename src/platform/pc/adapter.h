@@ -52,6 +52,14 @@ enum Port : uint16_t {
   kHerculesModePort = 0x3B8,
 };
 
+// A byte of the adapter's own planes and registers. Not a character type, so
+// the compiler knows that storing one leaves every other object alone (the
+// cost meter's flag among them), and a pixel's many accesses test that flag
+// once. Other code reads and writes the planes as plain bytes.
+enum class AdapterByte : uint8_t {};
+constexpr uint8_t ValueOf(AdapterByte byte) { return static_cast<uint8_t>(byte); }
+constexpr AdapterByte ByteOf(uint8_t value) { return static_cast<AdapterByte>(value); }
+
 class Adapter {
  public:
   Adapter();
@@ -64,8 +72,8 @@ class Adapter {
   uint8_t ReadPort(uint16_t port) const;
 
   // Display-side view, used by the BIOS and the hosts.
-  const uint8_t* PlaneData(int plane) const { return planes_[plane & 3].data(); }
-  uint8_t* MutablePlaneData(int plane) { return planes_[plane & 3].data(); }
+  const uint8_t* PlaneData(int plane) const { return reinterpret_cast<const uint8_t*>(planes_[plane & 3].data()); }
+  uint8_t* MutablePlaneData(int plane) { return reinterpret_cast<uint8_t*>(planes_[plane & 3].data()); }
   uint8_t PixelColour(uint32_t byte_offset, int bit) const;
   void FillPlanes(uint8_t colour);
 
@@ -74,11 +82,11 @@ class Adapter {
   std::array<TextCell, kTextRows * kTextColumns>& TextBuffer() { return text_; }
   const std::array<TextCell, kTextRows * kTextColumns>& TextBuffer() const { return text_; }
 
-  uint8_t GraphicsRegisterValue(uint8_t index) const { return graphics_[index & 0x0F]; }
-  uint8_t SequencerRegisterValue(uint8_t index) const { return sequencer_[index & 0x07]; }
-  void SetGraphicsRegister(uint8_t index, uint8_t value) { graphics_[index & 0x0F] = value; }
-  void SetSequencerRegister(uint8_t index, uint8_t value) { sequencer_[index & 0x07] = value; }
-  uint8_t Latch(int plane) const { return latches_[plane & 3]; }
+  uint8_t GraphicsRegisterValue(uint8_t index) const { return Graphics(index); }
+  uint8_t SequencerRegisterValue(uint8_t index) const { return Sequencer(index); }
+  void SetGraphicsRegister(uint8_t index, uint8_t value) { graphics_[index & 0x0F] = ByteOf(value); }
+  void SetSequencerRegister(uint8_t index, uint8_t value) { sequencer_[index & 0x07] = ByteOf(value); }
+  uint8_t Latch(int plane) const { return ValueOf(latches_[plane & 3]); }
 
   // Attribute controller palette (6-bit EGA colours) and border.
   uint8_t palette[kPaletteRegisterCount];
@@ -96,14 +104,16 @@ class Adapter {
  private:
   static int Clamp(int value, int limit) { return value < 0 ? 0 : (value >= limit ? limit - 1 : value); }
   uint8_t Combine(uint8_t data, uint8_t latch) const;
+  uint8_t Graphics(uint8_t index) const { return ValueOf(graphics_[index & 0x0F]); }
+  uint8_t Sequencer(uint8_t index) const { return ValueOf(sequencer_[index & 0x07]); }
 
-  std::array<std::array<uint8_t, kPlaneSize>, kPlaneCount> planes_{};
-  std::array<uint8_t, kPlaneCount> latches_{};
+  std::array<std::array<AdapterByte, kPlaneSize>, kPlaneCount> planes_{};
+  std::array<AdapterByte, kPlaneCount> latches_{};
   std::array<TextCell, kTextRows * kTextColumns> text_{};
-  uint8_t graphics_[16]{};
-  uint8_t sequencer_[8]{};
-  uint8_t graphics_index_ = 0;
-  uint8_t sequencer_index_ = 0;
+  AdapterByte graphics_[16]{};
+  AdapterByte sequencer_[8]{};
+  AdapterByte graphics_index_{};
+  AdapterByte sequencer_index_{};
 };
 
 // CPU accesses run in tight pixel loops; they are defined here to inline.
@@ -117,21 +127,21 @@ inline uint8_t Adapter::Read(uint32_t offset) {
   Charge(Work::kEgaMemoryRead);
   offset &= kPlaneSize - 1;
   for (int p = 0; p < kPlaneCount; ++p) latches_[p] = planes_[p][offset];
-  if (graphics_[kGraphicsMode] & 0x08) {
+  if (Graphics(kGraphicsMode) & 0x08) {
     // Read mode 1: colour compare, a bit is set where every cared plane matches.
     uint8_t result = 0xFF;
     for (int p = 0; p < kPlaneCount; ++p) {
-      if (!((graphics_[kColourDontCare] >> p) & 1)) continue;
-      uint8_t want = ((graphics_[kColourCompare] >> p) & 1) ? 0xFF : 0x00;
-      result &= static_cast<uint8_t>(~(latches_[p] ^ want));
+      if (!((Graphics(kColourDontCare) >> p) & 1)) continue;
+      uint8_t want = ((Graphics(kColourCompare) >> p) & 1) ? 0xFF : 0x00;
+      result &= static_cast<uint8_t>(~(ValueOf(latches_[p]) ^ want));
     }
     return result;
   }
-  return latches_[graphics_[kReadMapSelect] & 3];
+  return ValueOf(latches_[Graphics(kReadMapSelect) & 3]);
 }
 
 inline uint8_t Adapter::Combine(uint8_t data, uint8_t latch) const {
-  switch ((graphics_[kDataRotate] >> 3) & 3) {
+  switch ((Graphics(kDataRotate) >> 3) & 3) {
     case 1: return data & latch;
     case 2: return data | latch;
     case 3: return data ^ latch;
@@ -142,13 +152,13 @@ inline uint8_t Adapter::Combine(uint8_t data, uint8_t latch) const {
 inline void Adapter::Write(uint32_t offset, uint8_t value) {
   Charge(Work::kEgaMemoryWrite);
   offset &= kPlaneSize - 1;
-  const uint8_t write_mode = graphics_[kGraphicsMode] & 3;
-  const uint8_t map_mask = sequencer_[kMapMask];
-  const uint8_t bit_mask = graphics_[kBitMask];
-  const uint8_t rotated = RotateRight(value, graphics_[kDataRotate] & 7);
+  const uint8_t write_mode = Graphics(kGraphicsMode) & 3;
+  const uint8_t map_mask = Sequencer(kMapMask);
+  const uint8_t bit_mask = Graphics(kBitMask);
+  const uint8_t rotated = RotateRight(value, Graphics(kDataRotate) & 7);
   for (int p = 0; p < kPlaneCount; ++p) {
     if (!((map_mask >> p) & 1)) continue;
-    const uint8_t latch = latches_[p];
+    const uint8_t latch = ValueOf(latches_[p]);
     uint8_t result;
     switch (write_mode) {
       case 1:  // latches copied unchanged
@@ -161,22 +171,22 @@ inline void Adapter::Write(uint32_t offset, uint8_t value) {
       }
       default: {  // mode 0 (and 3 treated as 0 on EGA)
         uint8_t data = rotated;
-        if ((graphics_[kEnableSetReset] >> p) & 1) data = ((graphics_[kSetReset] >> p) & 1) ? 0xFF : 0x00;
+        if ((Graphics(kEnableSetReset) >> p) & 1) data = ((Graphics(kSetReset) >> p) & 1) ? 0xFF : 0x00;
         result = static_cast<uint8_t>((Combine(data, latch) & bit_mask) | (latch & ~bit_mask));
         break;
       }
     }
-    planes_[p][offset] = result;
+    planes_[p][offset] = ByteOf(result);
   }
 }
 
 inline void Adapter::WritePort(uint16_t port, uint8_t value) {
   Charge(Work::kEgaPortWrite);
   switch (port) {
-    case kSequencerIndexPort: sequencer_index_ = value; break;
-    case kSequencerDataPort: sequencer_[sequencer_index_ & 7] = value; break;
-    case kGraphicsIndexPort: graphics_index_ = value; break;
-    case kGraphicsDataPort: graphics_[graphics_index_ & 0x0F] = value; break;
+    case kSequencerIndexPort: sequencer_index_ = ByteOf(value); break;
+    case kSequencerDataPort: sequencer_[ValueOf(sequencer_index_) & 7] = ByteOf(value); break;
+    case kGraphicsIndexPort: graphics_index_ = ByteOf(value); break;
+    case kGraphicsDataPort: graphics_[ValueOf(graphics_index_) & 0x0F] = ByteOf(value); break;
     case kHerculesModePort: hercules_mode_control = value; break;
     default: break;
   }
