@@ -27,8 +27,9 @@ inline int64_t g_settled_picoseconds = 0;
 // Whether charges count: on a period machine, and there not inside a piece of
 // work charged as a whole, whose parts are not charged on their own.
 inline bool g_counting = false;
-// 1 while charges count, else 0: what the emulated path adds per charge
-// without a branch, which between its calls could not leave a loop.
+// 1 while charges count, else 0. The emulated path adds it instead of testing
+// the flag: between the emulator's calls every charge must read the flag
+// again, and there an addition costs less than a branch.
 inline int64_t g_count_step = 0;
 
 inline void ChargeSlot(size_t slot, int64_t times = 1) {
