@@ -110,8 +110,9 @@ window_size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h 
 # Watches the window for at most `seconds` within the region given by four
 # fractions (left top right bottom) and counts the distinct pictures in the
 # first run of those that show only yellow lines on black (red and green
-# equal, blue a third of them, as EGA yellow and its blends with black are);
-# the run also ends when the window stays still for two seconds.
+# equal, blue a third of them, as EGA yellow and its blends with black are).
+# A still window does not end the watch: a slow machine may take seconds to
+# set up before the first of those pictures.
 count_yellow_run() {
   local seconds=$1 count=0 red green blue pixels
   shift
@@ -121,7 +122,7 @@ count_yellow_run() {
     elif ((count > 0)); then
       break
     fi
-  done < <("$probe" frames "$window" "$seconds" 2000 "$@")
+  done < <("$probe" frames "$window" "$seconds" 0 "$@")
   kill $! 2>/dev/null || true
   echo "$count"
 }
