@@ -14,6 +14,9 @@ constexpr double kFrameIntervalMs = 1000.0 / 60;
 // mostly asleep, so that watching a slow drawing costs next to nothing.
 constexpr double kWorkingShare = 0.1;
 constexpr double kPacedShare = 0.003;
+// Yet at least four pictures a second, so that on a slow computer (or a
+// sanitized build) a drawing is still seen to move.
+constexpr double kLongestFrameIntervalMs = 250;
 constexpr uint64_t kCursorBlinkMs = 267;  // about 16 video frames per phase, as on the PC
 
 // The 640 x 350 picture filled a 4:3 monitor: pixels are 35:48.
@@ -112,7 +115,7 @@ void ScreenPresenter::Present(bool force) {
 
 double ScreenPresenter::PresentIntervalMs() const {
   const double share = pc::IsPeriodMachine(pc::TheMachine().model) ? kPacedShare : kWorkingShare;
-  return std::max(kFrameIntervalMs, present_cost_ms_ * (1 - share) / share);
+  return std::clamp(present_cost_ms_ * (1 - share) / share, kFrameIntervalMs, kLongestFrameIntervalMs);
 }
 
 bool ScreenPresenter::PresentIfDue() {
