@@ -1,20 +1,13 @@
 #include "host/bench/bench_report.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
-#include "host/json_text.h"
+#include "host/report_text.h"
 
 namespace host {
 
 namespace {
-
-std::string Format(const char* format, auto... values) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
 
 double Milliseconds(int64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
 
@@ -32,10 +25,8 @@ std::optional<double> Ratio(const BenchRow& row) {
 std::string BenchTable(const BenchReport& report) {
   int name_width = static_cast<int>(std::string_view("Demonstration").size());
   for (const BenchRow& row : report.rows) name_width = std::max(name_width, static_cast<int>(row.name.size()));
-  const pc::MachineModelInfo& machine = pc::MachineModelInfoOf(report.machine);
   std::string table = pc::IsPeriodMachine(report.machine)
-                          ? "Modelled times of a " + std::string(machine.computer) + " with " +
-                                std::string(machine.coprocessor) + " (--machine " + std::string(machine.name) + ")"
+                          ? "Modelled times of a " + ModelledMachineName(report.machine)
                           : "CPU: " + report.cpu;
   table += "; build: " + report.build_type + "; best of " + std::to_string(report.repeat) +
            (report.repeat == 1 ? " run" : " runs") + " per mode\n";

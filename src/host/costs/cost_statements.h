@@ -9,21 +9,24 @@
 
 namespace costs {
 
+// In the order of the table: the four operations, then the library functions
+// and the %f conversion.
+enum class StatementId { kAdd, kSubtract, kMultiply, kDivide, kSqrt, kSin, kCos, kAtan, kPow, kExp, kLog, kFormat };
+
 struct StatementValues {
   fpu::Float64 x, y, z;
   std::string text;  // sprintf's buffer
 };
 
-using StatementRoutine = void (*)(StatementValues&);
+// Runs statement `id` on `values` under policy P; compiled for both policies.
+template <class P>
+void RunStatement(StatementId id, StatementValues& values);
 
 struct Statement {
+  StatementId id;
   std::string_view text;  // "z = x + y"
-  StatementRoutine coprocessor;  // the Native instantiation
-  StatementRoutine emulated;
 };
 
-// In the order of the table: the four operations, then the library functions
-// and the %f conversion.
 std::span<const Statement> Statements();
 
 }  // namespace costs

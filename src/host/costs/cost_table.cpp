@@ -1,10 +1,9 @@
 #include "host/costs/cost_table.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "host/costs/cost_statements.h"
-#include "host/json_text.h"
+#include "host/report_text.h"
 #include "platform/pc/cost_meter.h"
 #include "platform/pc/machine.h"
 
@@ -16,17 +15,12 @@ namespace {
 // domain, a value with two decimals to print.
 StatementValues Arguments() { return {fpu::Float64Of(1.2345), fpu::Float64Of(0.6789), fpu::Float64{}, {}}; }
 
-double ChargedMicroseconds(StatementRoutine routine) {
+template <class P>
+double ChargedMicroseconds(StatementId id) {
   StatementValues values = Arguments();
   const int64_t before = pc::ChargedPicoseconds();
-  routine(values);
+  RunStatement<P>(id, values);
   return static_cast<double>(pc::ChargedPicoseconds() - before) / 1e6;
-}
-
-std::string Format(const char* format, auto... values) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
 }
 
 }  // namespace
@@ -37,21 +31,19 @@ std::vector<CostRow> MeasureCosts(pc::MachineModel model) {
   pc::ResetMachine(settings, nullptr);
   std::vector<CostRow> rows;
   for (const Statement& statement : Statements())
-    rows.push_back(
-        {statement.text, ChargedMicroseconds(statement.coprocessor), ChargedMicroseconds(statement.emulated)});
+    rows.push_back({statement.text, ChargedMicroseconds<fpu::Native>(statement.id),
+                    ChargedMicroseconds<fpu::Emulated>(statement.id)});
   return rows;
 }
 
 std::string CostTable(pc::MachineModel model, const std::vector<CostRow>& rows) {
-  const pc::MachineModelInfo& machine = pc::MachineModelInfoOf(model);
   int width = static_cast<int>(std::string_view("Statement").size());
   for (const CostRow& row : rows) width = std::max(width, static_cast<int>(row.statement.size()));
-  std::string table = "Modelled microseconds per statement on a " + std::string(machine.computer) + " with " +
-                      std::string(machine.coprocessor) + " (--machine " + std::string(machine.name) +
-                      "), double values in memory\n";
-  table += Format("%-*s  %14s  %14s  %8s\n", width, "Statement", "Coprocessor us", "Emulation us", "Ratio");
+  std::string table =
+      "Modelled microseconds per statement on a " + host::ModelledMachineName(model) + ", double values in memory\n";
+  table += host::Format("%-*s  %14s  %14s  %8s\n", width, "Statement", "Coprocessor us", "Emulation us", "Ratio");
   for (const CostRow& row : rows) {
-    table += Format("%-*.*s  %14.1f  %14.1f  %8.1f\n", width, static_cast<int>(row.statement.size()),
+    table += host::Format("%-*.*s  %14.1f  %14.1f  %8.1f\n", width, static_cast<int>(row.statement.size()),
                     row.statement.data(), row.coprocessor_us, row.emulation_us, row.emulation_us / row.coprocessor_us);
   }
   return table;
@@ -64,7 +56,7 @@ std::string CostJson(pc::MachineModel model, const std::vector<CostRow>& rows) {
   for (const CostRow& row : rows) {
     json += separator;
     json += "    {\"statement\": " + host::JsonString(row.statement) +
-            Format(", \"coprocessor_us\": %.3f, \"emulation_us\": %.3f}", row.coprocessor_us, row.emulation_us);
+            host::Format(", \"coprocessor_us\": %.3f, \"emulation_us\": %.3f}", row.coprocessor_us, row.emulation_us);
     separator = ",\n";
   }
   return json + "\n  ]\n}\n";

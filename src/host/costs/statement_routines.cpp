@@ -1,76 +1,33 @@
-#include "host/costs/statement_routines.h"
-
+// Compiled once per arithmetic policy (FPU_POLICY).
+#include "host/costs/cost_statements.h"
 #include "platform/fpu/format.h"
 #include "platform/fpu/math.h"
 
 namespace costs {
 
 namespace {
-template <class P>
-using R = fpu::Real<P>;
 constexpr fpu::ValueFormat kTwoDecimals = fpu::ParseValueFormat("%.2f");
 }  // namespace
 
 template <class P>
-void AddStatement(StatementValues& v) {
-  v.z = (R<P>(v.x) + R<P>(v.y)).ToFloat64();
-}
-template <class P>
-void SubtractStatement(StatementValues& v) {
-  v.z = (R<P>(v.x) - R<P>(v.y)).ToFloat64();
-}
-template <class P>
-void MultiplyStatement(StatementValues& v) {
-  v.z = (R<P>(v.x) * R<P>(v.y)).ToFloat64();
-}
-template <class P>
-void DivideStatement(StatementValues& v) {
-  v.z = (R<P>(v.x) / R<P>(v.y)).ToFloat64();
-}
-template <class P>
-void SqrtStatement(StatementValues& v) {
-  v.y = fpu::Sqrt(R<P>(v.x)).ToFloat64();
-}
-template <class P>
-void SinStatement(StatementValues& v) {
-  v.y = fpu::Sin(R<P>(v.x)).ToFloat64();
-}
-template <class P>
-void CosStatement(StatementValues& v) {
-  v.y = fpu::Cos(R<P>(v.x)).ToFloat64();
-}
-template <class P>
-void AtanStatement(StatementValues& v) {
-  v.y = fpu::Atan(R<P>(v.x)).ToFloat64();
-}
-template <class P>
-void PowStatement(StatementValues& v) {
-  v.z = fpu::Pow(R<P>(v.x), R<P>(v.y)).ToFloat64();
-}
-template <class P>
-void ExpStatement(StatementValues& v) {
-  v.y = fpu::Exp(R<P>(v.x)).ToFloat64();
-}
-template <class P>
-void LogStatement(StatementValues& v) {
-  v.y = fpu::Log(R<P>(v.x)).ToFloat64();
-}
-template <class P>
-void FormatStatement(StatementValues& v) {
-  fpu::FormatValue<P>(kTwoDecimals, v.x, v.text);
+void RunStatement(StatementId id, StatementValues& v) {
+  using R = fpu::Real<P>;
+  switch (id) {
+    case StatementId::kAdd: v.z = (R(v.x) + R(v.y)).ToFloat64(); break;
+    case StatementId::kSubtract: v.z = (R(v.x) - R(v.y)).ToFloat64(); break;
+    case StatementId::kMultiply: v.z = (R(v.x) * R(v.y)).ToFloat64(); break;
+    case StatementId::kDivide: v.z = (R(v.x) / R(v.y)).ToFloat64(); break;
+    case StatementId::kSqrt: v.y = fpu::Sqrt(R(v.x)).ToFloat64(); break;
+    case StatementId::kSin: v.y = fpu::Sin(R(v.x)).ToFloat64(); break;
+    case StatementId::kCos: v.y = fpu::Cos(R(v.x)).ToFloat64(); break;
+    case StatementId::kAtan: v.y = fpu::Atan(R(v.x)).ToFloat64(); break;
+    case StatementId::kPow: v.z = fpu::Pow(R(v.x), R(v.y)).ToFloat64(); break;
+    case StatementId::kExp: v.y = fpu::Exp(R(v.x)).ToFloat64(); break;
+    case StatementId::kLog: v.y = fpu::Log(R(v.x)).ToFloat64(); break;
+    case StatementId::kFormat: fpu::FormatValue<P>(kTwoDecimals, v.x, v.text); break;
+  }
 }
 
-template void AddStatement<FPU_POLICY>(StatementValues&);
-template void SubtractStatement<FPU_POLICY>(StatementValues&);
-template void MultiplyStatement<FPU_POLICY>(StatementValues&);
-template void DivideStatement<FPU_POLICY>(StatementValues&);
-template void SqrtStatement<FPU_POLICY>(StatementValues&);
-template void SinStatement<FPU_POLICY>(StatementValues&);
-template void CosStatement<FPU_POLICY>(StatementValues&);
-template void AtanStatement<FPU_POLICY>(StatementValues&);
-template void PowStatement<FPU_POLICY>(StatementValues&);
-template void ExpStatement<FPU_POLICY>(StatementValues&);
-template void LogStatement<FPU_POLICY>(StatementValues&);
-template void FormatStatement<FPU_POLICY>(StatementValues&);
+template void RunStatement<FPU_POLICY>(StatementId, StatementValues&);
 
 }  // namespace costs

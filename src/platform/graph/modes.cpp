@@ -17,8 +17,7 @@ constexpr uint8_t kDefaultPalette[16] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x1
 // As the driver clears, a word at a time through set/reset, all planes at once.
 void ClearRect(const ClipRect& r) {
   if (r.Empty()) return;
-  const int64_t bytes = int64_t{r.bottom - r.top + 1} * ((r.right >> 3) - (r.left >> 3) + 1);
-  pc::Charge(pc::Work::kVideoWordFill, (bytes + 1) / 2);
+  pc::ChargeWordsOf(pc::Work::kVideoWordFill, int64_t{r.bottom - r.top + 1} * ((r.right >> 3) - (r.left >> 3) + 1));
   PlanarPage page = ActivePage();
   for (int y = r.top; y <= r.bottom; ++y) page.FillSpan(y, r.left, r.right, 0);
 }

@@ -39,6 +39,8 @@ inline void ChargeSlot(size_t slot, int64_t times = 1) {
 
 inline void Charge(Work work) { detail::ChargeSlot(CostSlot(work)); }
 inline void Charge(Work work, int64_t times) { detail::ChargeSlot(CostSlot(work), times); }
+// The words a string instruction moves or fills for `bytes` bytes, a word at a time.
+inline void ChargeWordsOf(Work work, int64_t bytes) { Charge(work, (bytes + 1) / 2); }
 inline void Charge(FloatPath path, FloatWork work) {
   if (path == FloatPath::kEmulator) detail::g_slot_counts[CostSlot(path, work)] += detail::g_count_step;
   else detail::ChargeSlot(CostSlot(path, work));

@@ -20,15 +20,12 @@ bool IsGraphicsMode(uint8_t mode) { return mode >= 0x0D; }
 
 Adapter& TheAdapter() { return TheMachine().adapter; }
 
-// The BIOS moves graphics bytes of all four planes at once (write mode 1 or
-// set/reset), a word at a time.
-void ChargeBytesAsWords(Work work, int64_t bytes) { Charge(work, (bytes + 1) / 2); }
-
 // Fills pixel rows [first_row, last_row] of columns [left, right] (in 8-pixel
-// cells) of the displayed EGA page with `colour`.
+// cells) of the displayed EGA page with `colour`. The BIOS moves and fills
+// the bytes of all four planes at once (write mode 1 or set/reset).
 void FillGraphicsCells(int first_row, int last_row, int left, int right, uint8_t colour) {
   if (first_row > last_row) return;
-  ChargeBytesAsWords(Work::kVideoWordFill, int64_t{last_row - first_row + 1} * (right - left + 1));
+  ChargeWordsOf(Work::kVideoWordFill, int64_t{last_row - first_row + 1} * (right - left + 1));
   Adapter& a = TheAdapter();
   for (int y = first_row; y <= last_row; ++y) {
     uint32_t line = a.display_start + static_cast<uint32_t>(y) * kEgaHighBytesPerLine;
@@ -69,7 +66,7 @@ void Scroll(int lines, bool up, uint8_t attribute, Window w) {
   if (IsGraphicsMode(a.video_mode)) {
     const int top_px = w.top * kCellHeight, bottom_px = std::min(w.bottom * kCellHeight + kCellHeight - 1, kEgaHighHeight - 1);
     const int shift = lines * kCellHeight;
-    ChargeBytesAsWords(Work::kVideoWordCopy, int64_t{std::max(0, bottom_px - top_px + 1 - shift)} * width);
+    ChargeWordsOf(Work::kVideoWordCopy, int64_t{std::max(0, bottom_px - top_px + 1 - shift)} * width);
     if (up) {
       for (int y = top_px; y + shift <= bottom_px; ++y) CopyGraphicsLine(y + shift, y, w.left, w.right);
       FillGraphicsCells(std::max(top_px, bottom_px - shift + 1), bottom_px, w.left, w.right, attribute);
