@@ -6,7 +6,7 @@
 #include "arith/stopwatch.h"
 #include "calc/calc_windows.h"
 #include "calc/cell_writes.h"
-#include "calc/coprocessor_note.h"
+#include "demoscreen/coprocessor_note.h"
 #include "frame/language_file.h"
 #include "platform/textwin/write.h"
 
@@ -48,7 +48,7 @@ void ShowCoprocessorResult(int n) {
   OpenBox(CoprocessorTimeBox);
   WriteCentred(CoprocessorTimeBox, 0, kPlainAttribute, frame::Message(60));
   WriteCentred(CoprocessorTimeBox, 1, kPlainAttribute, frame::Message(63));
-  const std::string_view note = CoprocessorNote(n);
+  const std::string_view note = demoscreen::CoprocessorNote(n);
   const std::string_view after_note = frame::Message(64);
   const int column = (kTimeBoxWidth - static_cast<int>(note.size()) - static_cast<int>(after_note.size())) / 2;
   textwin::WriteStringAt(CoprocessorTimeBox, 2, column, kCoprocessorAttribute, note);

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "arith/arithmetic_mode.h"
+#include "demoscreen/banners.h"
+#include "demoscreen/graphics_text.h"
 #include "earthmoon/earthmoon_state.h"
 #include "frame/program_state.h"
-#include "fractals/banners.h"
-#include "fractals/graphics_text.h"
 #include "gkit/raster.h"
 #include "platform/graph/graph.h"
 #include "platform/runtime/console.h"
@@ -26,7 +26,7 @@ constexpr int kEmulationKey = '2';
 
 bool EarthMoonModeScreen() {
   if (!CoprocessorPresent) return false;
-  fractals::DrawTextBlock(frame::Message(kModeExplanation), 160, 70, 40, 7, 4);
+  demoscreen::DrawTextBlock(frame::Message(kModeExplanation), 160, 70, 40, 7, 4);
   const int x = (frame::GraphicsMaxX - WidestMessagePixels(kModeChoices)) / 2;
   int y = 150;
   for (frame::MessageRef message : kModeChoices) {
@@ -57,9 +57,9 @@ int16_t WidestMessagePixels(std::span<const frame::MessageRef> messages) {
 
 void DrawEarthMoonFrame() {
   const EarthMoonState& demo = Demo();
-  fractals::DrawGraphicsTitle();
+  demoscreen::DrawGraphicsTitle();
   DrawEarthMoonLabels();
-  fractals::DrawNoticeLine();
+  demoscreen::DrawNoticeLine();
   gkit::DrawBox(0, demo.AreaTop, demo.AreaRight, demo.AreaBottom, kWhite, 0, -1);
 }
 
@@ -71,8 +71,8 @@ void DrawEarthMoonLabels() {
   graph::outtext(hint);
   if (!CoprocessorPresent) return;
   const int16_t y = static_cast<int16_t>(frame::GraphicsMaxY - (graph::textheight(frame::kNoticeLine) + 2));
-  if (ArithmeticMode == kCoprocessorMode) fractals::ShowCoprocessorBanner(y);
-  else fractals::ShowEmulationBanner(y);
+  if (ArithmeticMode == kCoprocessorMode) demoscreen::ShowCoprocessorBanner(y);
+  else demoscreen::ShowEmulationBanner(y);
 }
 
 }  // namespace earthmoon

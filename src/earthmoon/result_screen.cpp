@@ -2,14 +2,14 @@
 
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
-#include "calc/coprocessor_note.h"
+#include "demoscreen/coprocessor_note.h"
+#include "demoscreen/graphics_state.h"
 #include "earthmoon/earthmoon_state.h"
 #include "earthmoon/flight_tables.h"
 #include "earthmoon/marker.h"
 #include "earthmoon/save_buffers.h"
 #include "frame/language_file.h"
 #include "frame/program_state.h"
-#include "fractals/fractal_state.h"
 #include "platform/graph/graph.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/delay.h"
@@ -40,7 +40,7 @@ void PanelLine(const char* text, int y) {
 void DrawNoteLine(int demonstration) {
   const char* mode = frame::Message(kCoprocessorModeName);
   const char* before = frame::Message(kNoteBefore);
-  const char* note = calc::CoprocessorNote(demonstration);
+  const char* note = demoscreen::CoprocessorNote(demonstration);
   const char* after = frame::Message(kNoteAfter);
   graph::setcolor(kWhite);
   graph::moveto((frame::GraphicsMaxX - graph::textwidth(mode) - 1 - graph::textwidth(before) - 1 -
@@ -59,11 +59,11 @@ void WipeZoomBox() {
 
 void DrawTimePanel(int demonstration) {
   const char* mode = frame::Message(ArithmeticMode == kCoprocessorMode ? kCoprocessorModeName : kEmulationModeName);
-  if (!fractals::ModeToggled) {
+  if (!demoscreen::ModeToggled) {
     graph::setfillstyle(graph::SOLID_FILL, 0);
     graph::setcolor(kPanelOutline);
     graph::fillpoly(4, TimePanel.data());
-    graph::setcolor(fractals::BannerColour);
+    graph::setcolor(demoscreen::BannerColour);
     const char* heading = frame::Message(kTimeHeading);
     const int h = graph::textheight(heading) + 3;
     PanelLine(heading, kPanelFirstLine);

@@ -3,6 +3,8 @@
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
 #include "arith/timed_run.h"
+#include "demoscreen/enter_graphics.h"
+#include "demoscreen/graphics_state.h"
 #include "earthmoon/draw_model.h"
 #include "earthmoon/earthmoon_screens.h"
 #include "earthmoon/earthmoon_state.h"
@@ -14,8 +16,6 @@
 #include "earthmoon/tumble.h"
 #include "frame/language_file.h"
 #include "frame/program_state.h"
-#include "fractals/figure_run.h"
-#include "fractals/fractal_state.h"
 #include "gkit/kit_modes.h"
 #include "gkit/picture.h"
 #include "gkit/planar_routines.h"
@@ -33,7 +33,7 @@ constexpr int kWhite = 15;
 constexpr int kDarkGrey = 8;
 
 void EnterGraphics() {
-  fractals::EnterGraphics();
+  demoscreen::EnterGraphics();
   gkit::InstallPlanarRoutines();
   gkit::DeclareKitMode(frame::GraphicsDriver == graph::EGA ? 16 : 18, 0, 0);
   graph::setbkcolor(0);
@@ -44,7 +44,7 @@ void SetUpRun() {
   const int16_t line_colour = CoprocessorPresent && ArithmeticMode == kCoprocessorMode ? kYellow : kWhite;
   ViewState& view = View();
   view.LineColour = line_colour;
-  fractals::BannerColour = line_colour;
+  demoscreen::BannerColour = line_colour;
   view.FillColour = 0;
   view.EraseColour = kDarkGrey;
   view.FocalScale = fpu::Float32Of(1200.0f);
@@ -103,7 +103,7 @@ void PrepareTimedRun() {
   graph::setviewport(1, demo.AreaTop + 1, demo.AreaRight - 1, demo.AreaBottom - 1, 1);
   LoadPose(TumblePoses(), 0);
   CalcAbort = 0;
-  fractals::ModeToggled = 0;
+  demoscreen::ModeToggled = 0;
   View().FillFaces = 1;
 }
 

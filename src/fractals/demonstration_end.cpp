@@ -5,11 +5,12 @@
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
 #include "arith/timed_run.h"
-#include "calc/coprocessor_note.h"
+#include "demoscreen/banners.h"
+#include "demoscreen/coprocessor_note.h"
+#include "demoscreen/graphics_state.h"
+#include "fractals/demonstration_numbers.h"
 #include "frame/language_file.h"
 #include "frame/program_state.h"
-#include "fractals/banners.h"
-#include "fractals/fractal_state.h"
 #include "platform/graph/graph.h"
 #include "platform/runtime/console.h"
 
@@ -36,7 +37,7 @@ std::string TimeText(int n) {
 void ShowTimeLine(int n, const char* mode_text) {
   const char* heading = frame::Message(kTimeHeading);
   const std::string time = TimeText(n);
-  graph::setcolor(BannerColour);
+  graph::setcolor(demoscreen::BannerColour);
   graph::moveto((frame::GraphicsMaxX - Width(time.c_str()) - Width(heading) - Width(mode_text) - 3) / 2, 2);
   for (const char* part : {heading, " ", mode_text, ": ", time.c_str()}) graph::outtext(part);
 }
@@ -44,7 +45,7 @@ void ShowTimeLine(int n, const char* mode_text) {
 void ShowNoteLine(int n) {
   const char* coprocessor = frame::Message(kCoprocessorModeText);
   const char* lead = frame::Message(kNoteLead);
-  const char* note = calc::CoprocessorNote(n);
+  const char* note = demoscreen::CoprocessorNote(n);
   const char* tail = frame::Message(kNoteTail);
   graph::setcolor(kWhite);
   graph::moveto((frame::GraphicsMaxX - Width(coprocessor) - Width(lead) - Width(note) - Width(tail) - 3) / 2,
@@ -56,15 +57,15 @@ void ShowNoteLine(int n) {
 void ShowTimeLines(int n) {
   const char* mode_text =
       frame::Message(ArithmeticMode == kCoprocessorMode ? kCoprocessorModeText : kEmulationModeText);
-  if (!ModeToggled) ShowTimeLine(n, mode_text);
+  if (!demoscreen::ModeToggled) ShowTimeLine(n, mode_text);
   if (!CoprocessorPresent) ShowNoteLine(n);
 }
 
 void FinishDemonstration(int n) {
   if (CalcAbort) return;
-  ClearTopBand();
+  demoscreen::ClearTopBand();
   ShowTimeLines(n);
-  ClearBottomBand(frame::GraphicsMaxY);
+  demoscreen::ClearBottomBand(frame::GraphicsMaxY);
   const char* prompt = frame::Message(kPressAnyKey);
   graph::setcolor(kWhite);
   graph::outtextxy((frame::GraphicsMaxX - Width(prompt)) / 2, frame::GraphicsMaxY - graph::textheight(prompt), prompt);
@@ -72,12 +73,12 @@ void FinishDemonstration(int n) {
 }
 
 void ToggleModeDuringDrawing() {
-  ModeToggled = 1;
+  demoscreen::ModeToggled = 1;
   if (ArithmeticMode == kEmulationMode) {
-    ShowCoprocessorBanner(frame::GraphicsMaxY);
+    demoscreen::ShowCoprocessorBanner(frame::GraphicsMaxY);
     UseCoprocessor();
   } else {
-    ShowEmulationBanner(frame::GraphicsMaxY);
+    demoscreen::ShowEmulationBanner(frame::GraphicsMaxY);
     UseEmulation();
   }
 }

@@ -2,14 +2,15 @@
 
 #include "arith/arithmetic_mode.h"
 #include "arith/timed_run.h"
-#include "frame/program_state.h"
-#include "fractals/banners.h"
+#include "demoscreen/banners.h"
+#include "demoscreen/graphics_state.h"
+#include "fractals/demonstration_numbers.h"
 #include "fractals/dragon_steps.h"
-#include "fractals/float_basics.h"
 #include "fractals/drawing_keys.h"
 #include "fractals/figure_pen.h"
 #include "fractals/figure_run.h"
-#include "fractals/fractal_state.h"
+#include "fractals/float_basics.h"
+#include "frame/program_state.h"
 #include "platform/fpu/site.h"
 
 namespace fractals {
@@ -37,7 +38,7 @@ FPU_SITE(CoordinateSite, IntegerToFloat32, fpu::Float32(int16_t));
 
 void UsePhaseColour() {
   g_colour = g_phase == 1 ? g_colours.first : g_colours.second;
-  BannerColour = g_colour;
+  demoscreen::BannerColour = g_colour;
 }
 
 void SwitchColours() {
@@ -62,11 +63,11 @@ void Dragon(const DragonSegment& segment, int16_t depth) {
 }  // namespace
 
 void RunDragonDemonstration() {
-  g_colours = UsesCoprocessorColours() ? kCoprocessorColours : kEmulationColours;
+  g_colours = demoscreen::UsesCoprocessorColours() ? kCoprocessorColours : kEmulationColours;
   EnterFigureGraphics(0);
   g_phase = 1;
   UsePhaseColour();
-  ShowStartLines();
+  demoscreen::ShowStartLines();
   StartFigureTiming();
   for (int curve = 0; curve < 2 && !CalcAbort; ++curve) {
     Dragon(DragonSegment{CoordinateSite(kStartX[curve]), CoordinateSite(kStartY[curve]), CoordinateSite(kEndX[curve]),
@@ -74,7 +75,7 @@ void RunDragonDemonstration() {
            kDepth);
     g_phase = 2;
     UsePhaseColour();
-    if (CoprocessorPresent) ShowModeBanner(frame::GraphicsMaxY);
+    if (CoprocessorPresent) demoscreen::ShowModeBanner(frame::GraphicsMaxY);
   }
   EndFigure(kDragonDemonstration);
 }

@@ -3,12 +3,13 @@
 #include <array>
 
 #include "arith/timed_run.h"
-#include "fractals/banners.h"
+#include "demoscreen/banners.h"
+#include "demoscreen/graphics_state.h"
+#include "fractals/demonstration_numbers.h"
 #include "fractals/drawing_keys.h"
 #include "fractals/fern_steps.h"
 #include "fractals/figure_pen.h"
 #include "fractals/figure_run.h"
-#include "fractals/fractal_state.h"
 #include "platform/fpu/site.h"
 #include "platform/runtime/random.h"
 
@@ -41,7 +42,7 @@ FPU_SITE(MoveFernPointSite, MoveFernPoint, ScaledPoint(FernPoint&, const AffineM
 
 void UseColour(uint8_t colour) {
   g_colour = colour;
-  BannerColour = colour;
+  demoscreen::BannerColour = colour;
 }
 
 void SwitchColour() { UseColour(g_colour == kCoprocessorColour ? kEmulationColour : kCoprocessorColour); }
@@ -62,8 +63,8 @@ void PlotFernPoint(ScaledPoint p) {
 
 void RunFernDemonstration() {
   EnterFigureGraphics(kBackground);
-  UseColour(UsesCoprocessorColours() ? kCoprocessorColour : kEmulationColour);
-  ShowStartLines();
+  UseColour(demoscreen::UsesCoprocessorColours() ? kCoprocessorColour : kEmulationColour);
+  demoscreen::ShowStartLines();
   StartFigureTiming();
   FernPoint point{};
   for (int32_t count = 1; count <= kPointCount && !CalcAbort; ++count) {

@@ -4,11 +4,6 @@
 
 namespace fractals {
 
-// Whether a figure starts in its coprocessor colour set: a coprocessor is
-// installed and in use.
-bool UsesCoprocessorColours();
-// initgraph with the program's driver and mode; the screen bounds reread.
-void EnterGraphics();
 // EnterGraphics, then the background colour set and the screen cleared.
 void EnterFigureGraphics(int background);
 // Clears CalcAbort and ModeToggled and starts the stopwatch.

@@ -1,12 +1,13 @@
 #include "fractals/hilbert.h"
 
 #include "arith/timed_run.h"
-#include "fractals/banners.h"
+#include "demoscreen/banners.h"
+#include "demoscreen/graphics_state.h"
+#include "fractals/demonstration_numbers.h"
 #include "fractals/drawing_keys.h"
 #include "fractals/figure_pen.h"
 #include "fractals/figure_run.h"
 #include "fractals/float_basics.h"
-#include "fractals/fractal_state.h"
 #include "fractals/hilbert_steps.h"
 #include "platform/fpu/site.h"
 
@@ -31,7 +32,7 @@ FPU_SITE(NegatedSite, Negated, Float32(Float32));
 
 void UseColour(uint8_t colour) {
   g_colour = colour;
-  BannerColour = colour;
+  demoscreen::BannerColour = colour;
 }
 
 void SwitchColour() { UseColour(g_colour == kCoprocessorColour ? kEmulationColour : kCoprocessorColour); }
@@ -44,7 +45,7 @@ void DrawLeg(Float32 dx, Float32 dy, int16_t sign) {
 void Hilbert(Float32 a, Float32 b) {
   if (CalcAbort) return;
   PollDrawingKeys(&SwitchColour);
-  BannerColour = g_colour;
+  demoscreen::BannerColour = g_colour;
   --HilbertLevel;
   if (HilbertLevel > 0) Hilbert(b, a);
   DrawLeg(a, b, +1);
@@ -58,10 +59,10 @@ void Hilbert(Float32 a, Float32 b) {
 }  // namespace
 
 void RunHilbertDemonstration() {
-  UseColour(UsesCoprocessorColours() ? kCoprocessorColour : kEmulationColour);
+  UseColour(demoscreen::UsesCoprocessorColours() ? kCoprocessorColour : kEmulationColour);
   HilbertLevel = kOrder;
   EnterFigureGraphics(0);
-  ShowStartLines();
+  demoscreen::ShowStartLines();
   const Float32 step = HilbertStepSite();
   g_pen = HilbertPen{kCorner, kCorner, kCorner, kCorner};
   StartFigureTiming();

@@ -3,16 +3,18 @@
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
 #include "arith/timed_run.h"
-#include "frame/language_file.h"
-#include "frame/program_state.h"
+#include "demoscreen/enter_graphics.h"
+#include "demoscreen/graphics_state.h"
+#include "demoscreen/graphics_text.h"
 #include "fractals/demonstration_end.h"
+#include "fractals/demonstration_numbers.h"
 #include "fractals/display_helpers.h"
 #include "fractals/figure_pen.h"
 #include "fractals/figure_run.h"
-#include "fractals/fractal_state.h"
-#include "fractals/graphics_text.h"
 #include "fractals/julia_steps.h"
 #include "fractals/pcx_loader.h"
+#include "frame/language_file.h"
+#include "frame/program_state.h"
 #include "platform/fpu/site.h"
 #include "platform/graph/graph.h"
 #include "platform/textwin/keys.h"
@@ -42,7 +44,7 @@ bool ShowIntroduction() {
   graph::setfillstyle(graph::SOLID_FILL, 0);
   graph::fillpoly(4, kIntroBox);
   graph::setcolor(kIntroTextColour);
-  DrawTextBlock(frame::Message(kIntroduction), 70, 113, 65, 10, 2);
+  demoscreen::DrawTextBlock(frame::Message(kIntroduction), 70, 113, 65, 10, 2);
   CalcAbort = 1;
   for (;;) {
     const textwin::KeyCode key = textwin::ReadKey();
@@ -77,8 +79,8 @@ void ComputeJuliaSet(const JuliaRaster& raster, int top_row) {
 }
 
 void RunJuliaDemonstration() {
-  BannerColour = UsesCoprocessorColours() ? kCoprocessorBannerColour : kEmulationBannerColour;
-  EnterGraphics();
+  demoscreen::BannerColour = demoscreen::UsesCoprocessorColours() ? kCoprocessorBannerColour : kEmulationBannerColour;
+  demoscreen::EnterGraphics();
   if (!ShowIntroduction()) {
     FinishDemonstration(kJuliaDemonstration);
     graph::closegraph();

@@ -1,7 +1,7 @@
 #include "fractals/thick_line.h"
 
+#include "demoscreen/graphics_state.h"
 #include "fractals/display_helpers.h"
-#include "fractals/fractal_state.h"
 
 namespace fractals {
 
@@ -33,7 +33,7 @@ int16_t ScreenRowOf(int16_t y) {
 }
 
 void ThickLine(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
-  BannerColour = colour;
+  demoscreen::BannerColour = colour;
   int x = x0 + kOriginColumn, y = ScreenRowOf(y0);
   const int dx = x1 + kOriginColumn - x, dy = ScreenRowOf(y1) - y;
   const int sx = Sign(dx), sy = Sign(dy), ax = Magnitude(dx), ay = Magnitude(dy);

@@ -1,11 +1,12 @@
 #include "fractals/tree.h"
 
 #include "arith/timed_run.h"
-#include "fractals/banners.h"
+#include "demoscreen/banners.h"
+#include "demoscreen/graphics_state.h"
+#include "fractals/demonstration_numbers.h"
 #include "fractals/drawing_keys.h"
 #include "fractals/figure_pen.h"
 #include "fractals/figure_run.h"
-#include "fractals/fractal_state.h"
 #include "fractals/thick_line.h"
 #include "fractals/tree_steps.h"
 #include "platform/fpu/site.h"
@@ -42,7 +43,7 @@ FPU_SITE(ForkSite, TurnForFork, ChildSize(const Fork&));
 
 void UseColours(const TreeColours& colours) {
   g_colours = colours;
-  BannerColour = colours.leaves;
+  demoscreen::BannerColour = colours.leaves;
 }
 
 void SwitchColours() {
@@ -85,8 +86,8 @@ void RunTreeDemonstration() {
   g_factors = setup.factors;
   PenWidth = setup.trunk_pen_width;
   EnterFigureGraphics(kBackground);
-  UseColours(UsesCoprocessorColours() ? kCoprocessorColours : kEmulationColours);
-  ShowStartLines();
+  UseColours(demoscreen::UsesCoprocessorColours() ? kCoprocessorColours : kEmulationColours);
+  demoscreen::ShowStartLines();
   StartFigureTiming();
   Pen.line(kBaseX, kBaseY, kBaseX, kTrunkTopY, g_colours.branches);
   const BranchStart trunk{Float32Of(0.0f), Float32Of(-235.0f), kTrunkWidth, kTrunkLength};

@@ -10,10 +10,10 @@
 
 #include "arith/arithmetic_mode.h"
 #include "arith/timed_run.h"
+#include "demoscreen/graphics_state.h"
 #include "figure_harness.h"
 #include "fractals/dragon.h"
 #include "fractals/fern.h"
-#include "fractals/fractal_state.h"
 #include "fractals/hilbert.h"
 #include "fractals/tree.h"
 
@@ -88,7 +88,7 @@ TEST_P(LiveSwitch, EnterRecoloursOnlyWhatFollowsAndSwitchesToEmulation) {
   EXPECT_LT(changed, switched.size());
   EXPECT_EQ(ArithmeticMode, kEmulationMode);
   EXPECT_EQ(FixupLog.head, nullptr) << "no site ran natively after the switch";
-  EXPECT_EQ(fractals::ModeToggled, 1);
+  EXPECT_EQ(demoscreen::ModeToggled, 1);
   EXPECT_EQ(Waits(), 1) << "the end screen still waits";
 }
 
@@ -103,7 +103,7 @@ TEST_P(LiveSwitch, EnterTwiceSwitchesBackToTheCoprocessor) {
   EXPECT_EQ(switched.back().colour, unswitched.back().colour);
   EXPECT_EQ(ArithmeticMode, kCoprocessorMode);
   EXPECT_NE(FixupLog.head, nullptr) << "the sites fixed up again on the next steps";
-  EXPECT_EQ(fractals::ModeToggled, 1);
+  EXPECT_EQ(demoscreen::ModeToggled, 1);
 }
 
 TEST_P(LiveSwitch, EscapeEndsTheDrawingWithoutTheEndScreen) {
@@ -133,7 +133,7 @@ TEST_P(LiveSwitch, WithoutACoprocessorEnterDoesNothing) {
   for (const auto& [coprocessor, emulation] : GetParam().coprocessor_to_emulation) emulation_set.insert(emulation);
   for (const Mark& m : plain) ASSERT_TRUE(emulation_set.count(m.colour)) << m.colour;
   EXPECT_EQ(ArithmeticMode, kEmulationMode);
-  EXPECT_EQ(fractals::ModeToggled, 0);
+  EXPECT_EQ(demoscreen::ModeToggled, 0);
 }
 
 using Escape = FigureHarness;
@@ -158,7 +158,7 @@ TEST_F(Escape, DuringTheFirstDragonTheSecondIsSkippedButItsColourIsTaken) {
   fractals::RunDragonDemonstration();
   EXPECT_EQ(Lines().size(), 1000u);
   EXPECT_TRUE(std::all_of(Lines().begin(), Lines().end(), [](const DrawnLine& l) { return l.colour == 12; }));
-  EXPECT_EQ(fractals::BannerColour, 3);
+  EXPECT_EQ(demoscreen::BannerColour, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "demoscreen/graphics_state.h"
 #include "fractals/display_helpers.h"
-#include "fractals/fractal_state.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/video_bios.h"
 
@@ -49,7 +49,7 @@ TEST_F(ThickLineTest, StartIsNotPlottedEndIs) {
   fractals::ThickLine(0, 0, 3, 0, 5);
   EXPECT_EQ(Lit(), (Pixels{{321, 170}, {322, 170}, {323, 170}}));
   EXPECT_EQ(Pixel(323, 170), 5);
-  EXPECT_EQ(fractals::BannerColour, 5);
+  EXPECT_EQ(demoscreen::BannerColour, 5);
 }
 
 TEST_F(ThickLineTest, SegmentOnOneScreenPointDrawsNothing) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/coprocessor_note.h"
+#include "demoscreen/coprocessor_note.h"
 #include "data_reader.h"
 #include "host/bench/timed_demonstrations.h"
 #include "platform/pc/machine.h"
@@ -88,11 +88,11 @@ TEST(ModelledDemonstrations, TheNotesOfEveryLanguageQuoteTheDefaultMachinesRatio
   const std::vector<data_files::LanguageFile> languages = data_files::ReadLanguageFiles();
   ASSERT_FALSE(languages.empty());
   // Demonstration n of the note table is entry n - 1 of the timed demonstrations.
-  ASSERT_GE(times.size(), calc::CoprocessorNoteTable.size());
+  ASSERT_GE(times.size(), demoscreen::CoprocessorNoteTable.size());
   for (const data_files::LanguageFile& language : languages) {
     ASSERT_TRUE(language.error.empty()) << language.fileName << ": " << language.error;
-    for (std::size_t i = 0; i < calc::CoprocessorNoteTable.size(); ++i) {
-      const int message = calc::CoprocessorNoteTable[i];
+    for (std::size_t i = 0; i < demoscreen::CoprocessorNoteTable.size(); ++i) {
+      const int message = demoscreen::CoprocessorNoteTable[i];
       EXPECT_EQ(QuotedFactor(language.messages[static_cast<std::size_t>(message)]),
                 static_cast<int>(std::floor(times[i].Ratio())))
           << language.fileName << " message " << message << " (" << times[i].name << ", ratio " << times[i].Ratio()

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "fractals/graphics_text.h"
+#include "demoscreen/graphics_text.h"
 #include "gkit/text.h"
 #include "platform/graph/graph.h"
 
@@ -20,12 +20,12 @@ void DrawKitTextBlock(const char* text, int x, int y, int width, int max_lines, 
   // The library's 8 x 8 font sets the spacing, whatever the kit's glyphs are.
   const int h = graph::textheight(text);
   const int limit = (h + gap) * max_lines + y;
-  fractals::LineWrap wrap{text};
+  demoscreen::LineWrap wrap{text};
   std::string_view line;
   int line_y = y + h;
   do {
     gkit::SetTextCursor(static_cast<int16_t>(x), static_cast<int16_t>(line_y));
-    if (!fractals::BreakLine(wrap, width, line)) return;
+    if (!demoscreen::BreakLine(wrap, width, line)) return;
     gkit::DrawTextAtCursor(kSlot, std::string(line).c_str(), kRightwards, kBlue, kUpright);
     line_y += h + gap;
   } while (line_y < limit);

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace fractals {
+namespace demoscreen {
 
 // Message 7 centred at the top in light grey.
 void DrawGraphicsTitle();
@@ -30,4 +30,4 @@ bool BreakLine(LineWrap& wrap, int width, std::string_view& line);
 // the next line would start at y + (text height + gap) x max_lines or below.
 void DrawTextBlock(const char* text, int x, int y, int width, int max_lines, int gap);
 
-}  // namespace fractals
+}  // namespace demoscreen

@@ -1,4 +1,4 @@
-#include "fractals/graphics_text.h"
+#include "demoscreen/graphics_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 namespace {
 
 std::vector<std::string> Lines(std::string_view text, int width) {
-  fractals::LineWrap wrap{text};
+  demoscreen::LineWrap wrap{text};
   std::vector<std::string> lines;
   std::string_view line;
-  while (fractals::BreakLine(wrap, width, line)) lines.emplace_back(line);
+  while (demoscreen::BreakLine(wrap, width, line)) lines.emplace_back(line);
   return lines;
 }
 
@@ -76,20 +76,20 @@ class TextBlock : public ::testing::Test {
 
 TEST_F(TextBlock, DrawsAtMostMaxLinesWithAGapAndOneFewerWithout) {
   const char* words = "aa bb cc dd ee ff gg hh";
-  fractals::DrawTextBlock(words, 10, 20, 2, 3, 4);  // lines at 28, 40, 52
+  demoscreen::DrawTextBlock(words, 10, 20, 2, 3, 4);  // lines at 28, 40, 52
   EXPECT_TRUE(InkInBand(28));
   EXPECT_TRUE(InkInBand(40));
   EXPECT_TRUE(InkInBand(52));
   EXPECT_FALSE(InkInBand(64));
   graph::cleardevice();
-  fractals::DrawTextBlock(words, 10, 20, 2, 3, 0);  // lines at 28, 36
+  demoscreen::DrawTextBlock(words, 10, 20, 2, 3, 0);  // lines at 28, 36
   EXPECT_TRUE(InkInBand(28));
   EXPECT_TRUE(InkInBand(36));
   EXPECT_FALSE(InkInBand(44));
 }
 
 TEST_F(TextBlock, FirstLineIsOneTextHeightBelowY) {
-  fractals::DrawTextBlock("I", 100, 50, 10, 5, 2);
+  demoscreen::DrawTextBlock("I", 100, 50, 10, 5, 2);
   EXPECT_FALSE(InkInBand(50));
   EXPECT_TRUE(InkInBand(58));
   EXPECT_EQ(graph::getx(), 100) << "moved to the next line's start before finding no line";

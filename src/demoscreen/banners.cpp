@@ -1,12 +1,12 @@
-#include "fractals/banners.h"
+#include "demoscreen/banners.h"
 
 #include "arith/arithmetic_mode.h"
+#include "demoscreen/graphics_state.h"
 #include "frame/language_file.h"
 #include "frame/program_state.h"
-#include "fractals/fractal_state.h"
 #include "platform/graph/graph.h"
 
-namespace fractals {
+namespace demoscreen {
 
 namespace {
 constexpr frame::MessageRef kDemonstrationHeading = 24;
@@ -55,4 +55,4 @@ void ClearTopBand() { FillBand(0, 2 * (graph::textheight(frame::Message(kDemonst
 
 void ClearBottomBand(int16_t y) { FillBand(y - graph::textheight(frame::Message(kEmulationBanner)), y); }
 
-}  // namespace fractals
+}  // namespace demoscreen

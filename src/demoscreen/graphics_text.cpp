@@ -1,4 +1,4 @@
-#include "fractals/graphics_text.h"
+#include "demoscreen/graphics_text.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "frame/program_state.h"
 #include "platform/graph/graph.h"
 
-namespace fractals {
+namespace demoscreen {
 
 namespace {
 constexpr frame::MessageRef kTitle = 7;
@@ -73,4 +73,4 @@ void DrawTextBlock(const char* text, int x, int y, int width, int max_lines, int
   }
 }
 
-}  // namespace fractals
+}  // namespace demoscreen

@@ -3,7 +3,7 @@
 // the mode banner in a band at the bottom, and the black bands themselves.
 #include <cstdint>
 
-namespace fractals {
+namespace demoscreen {
 
 // The two text lines at the top and, with a coprocessor, the mode banner.
 void ShowStartLines();
@@ -16,4 +16,4 @@ void ShowModeBanner(int16_t y);
 void ClearTopBand();
 void ClearBottomBand(int16_t y);
 
-}  // namespace fractals
+}  // namespace demoscreen

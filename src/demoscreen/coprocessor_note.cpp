@@ -1,10 +1,10 @@
-#include "calc/coprocessor_note.h"
+#include "demoscreen/coprocessor_note.h"
 
-namespace calc {
+namespace demoscreen {
 
 const char* CoprocessorNote(int n) {
   if (n < 1 || n > kNotedDemonstrations) return "";
   return frame::Message(CoprocessorNoteTable[n - 1]);
 }
 
-}  // namespace calc
+}  // namespace demoscreen

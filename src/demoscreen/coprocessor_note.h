@@ -6,7 +6,7 @@
 
 #include "frame/language_file.h"
 
-namespace calc {
+namespace demoscreen {
 
 inline constexpr int kNotedDemonstrations = 13;
 
@@ -16,4 +16,4 @@ inline constexpr std::array<frame::MessageRef, kNotedDemonstrations> Coprocessor
 // The text of the note for demonstration n (1 to 13); empty outside that range.
 const char* CoprocessorNote(int n);
 
-}  // namespace calc
+}  // namespace demoscreen
