@@ -1,40 +1,14 @@
 #include "earthmoon/closing/emblem.h"
 
+#include <array>
+
 namespace earthmoon {
 
 namespace {
+using emblem::kEmblemCorners;
+using emblem::OutlineCorner;
+using emblem::PieceOutline;
 using fpu::Float32Of;
-
-struct OutlineCorner {
-  int16_t x, y;
-};
-
-// A piece's outline in the x-y plane, clockwise seen from the front. It
-// starts with the piece's three outer corners, whose triangle decides the
-// visibility of both caps; `inside` lies within the outline.
-struct PieceOutline {
-  std::array<OutlineCorner, kEmblemCorners> corners;
-  OutlineCorner inside;
-};
-
-// The square from (0, 0) to (88, -88) cut along its diagonal and opened
-// into a lens between (16, -16) and (72, -72): the upper-right piece, which
-// meets the other along the diagonal from each outer corner to the lens.
-constexpr PieceOutline kPieceAOutline{{{{0, 0}, {88, 0}, {88, -88}, {72, -72}, {52, -36}, {16, -16}}}, {76, -12}};
-
-// The half-turn about the square's centre (44, -44).
-constexpr OutlineCorner HalfTurn(OutlineCorner c) {
-  return OutlineCorner{static_cast<int16_t>(88 - c.x), static_cast<int16_t>(-88 - c.y)};
-}
-
-constexpr PieceOutline HalfTurned(const PieceOutline& outline) {
-  PieceOutline turned{};
-  for (int i = 0; i < kEmblemCorners; ++i) turned.corners[i] = HalfTurn(outline.corners[i]);
-  turned.inside = HalfTurn(outline.inside);
-  return turned;
-}
-
-constexpr PieceOutline kPieceBOutline = HalfTurned(kPieceAOutline);
 
 using Vertices = std::array<ModelPoint, kEmblemVertices>;
 using Faces = std::array<SolidFace, kEmblemFaces>;
@@ -75,10 +49,10 @@ constexpr Faces PrismFaces(const PieceOutline& outline) {
   return faces;
 }
 
-constexpr Vertices kPieceAVertices = PrismVertices(kPieceAOutline);
-constexpr Vertices kPieceBVertices = PrismVertices(kPieceBOutline);
-constexpr Faces kPieceAFaces = PrismFaces(kPieceAOutline);
-constexpr Faces kPieceBFaces = PrismFaces(kPieceBOutline);
+constexpr Vertices kPieceAVertices = PrismVertices(emblem::kPieceAOutline);
+constexpr Vertices kPieceBVertices = PrismVertices(emblem::kPieceBOutline);
+constexpr Faces kPieceAFaces = PrismFaces(emblem::kPieceAOutline);
+constexpr Faces kPieceBFaces = PrismFaces(emblem::kPieceBOutline);
 static_assert(FacesFit(kPieceAFaces, kEmblemVertices) && FacesFit(kPieceBFaces, kEmblemVertices));
 
 consteval Pose MakePose(float a1, float a2, float a3, float tx, float ty, float tz) {
@@ -106,31 +80,6 @@ constexpr std::array<Pose, 36> kEmblemPoses{{
     MakePose(6.1f, 0.0f, -0.2f, 156, 190, -859),  MakePose(6.5f, 0.0f, -0.2f, 256, 180, -859),
 }};
 
-// The front view on the closing screen: one pixel per unit across and
-// three pixels for four units down, so that the square looks square on the
-// 640 x 350 screen, as it did in flight.
-constexpr int kOutlineLeft = 32;
-constexpr int kOutlineTop = 37;
-
-constexpr EmblemPolygon FlatOutline(const PieceOutline& outline) {
-  EmblemPolygon polygon{};
-  for (int i = 0; i <= kEmblemCorners; ++i) {
-    const OutlineCorner c = outline.corners[i % kEmblemCorners];
-    polygon[2 * i] = kOutlineLeft + c.x;
-    polygon[2 * i + 1] = kOutlineTop - c.y * 3 / 4;
-  }
-  return polygon;
-}
-
-constexpr std::array<EmblemPolygon, 2> kEmblemOutline{FlatOutline(kPieceAOutline), FlatOutline(kPieceBOutline)};
-
-constexpr bool WithinFlatSquare(const EmblemPolygon& polygon) {
-  for (int v : polygon) {
-    if (v < 30 || v > 121) return false;
-  }
-  return true;
-}
-static_assert(WithinFlatSquare(kEmblemOutline[0]) && WithinFlatSquare(kEmblemOutline[1]));
 }  // namespace
 
 Solid& EmblemPieceA() {
@@ -146,7 +95,5 @@ Solid& EmblemPieceB() {
 }
 
 std::span<const Pose> EmblemPoses() { return kEmblemPoses; }
-
-const std::array<EmblemPolygon, 2>& EmblemOutline() { return kEmblemOutline; }
 
 }  // namespace earthmoon

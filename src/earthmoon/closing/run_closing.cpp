@@ -7,6 +7,7 @@
 #include "earthmoon/closing/closing_text.h"
 #include "earthmoon/closing/emblem.h"
 #include "earthmoon/engine/view_state.h"
+#include "emblem/emblem_outline.h"
 #include "frame/program_state.h"
 #include "gkit/kit_modes.h"
 #include "gkit/pages.h"
@@ -44,7 +45,7 @@ void ShowClosingScreen() {
   gkit::SelectDrawPage(page, 0);
   graph::setfillstyle(graph::SOLID_FILL, 0);
   gkit::ClearPage(kWhite);
-  for (const EmblemPolygon& polygon : EmblemOutline()) {
+  for (const emblem::EmblemPolygon& polygon : emblem::EmblemOutline()) {
     graph::fillpoly(static_cast<int>(polygon.size() / 2), polygon.data());
   }
   graph::setvisualpage(page);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "earthmoon/closing/emblem.h"
+#include "emblem/emblem_outline.h"
 
 namespace host {
 
@@ -19,11 +19,11 @@ constexpr double kPixelWidth = 35, kPixelHeight = 48;
 struct Point {
   double x, y;
 };
-using Outline = std::array<Point, earthmoon::kEmblemCorners + 1>;
+using Outline = std::array<Point, emblem::kEmblemCorners + 1>;
 
 // The emblem's outlines in icon pixels, centred, at the monitor's shape.
 std::array<Outline, 2> IconOutlines(int size) {
-  const auto& polygons = earthmoon::EmblemOutline();
+  const auto& polygons = emblem::EmblemOutline();
   double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
   for (const auto& polygon : polygons) {
     for (size_t i = 0; i < polygon.size(); i += 2) {
