@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libsdl2-dev
-          libmpfr-dev zlib1g-dev python3 xvfb xdotool x11-utils libx11-dev libxfixes-dev imagemagick clang
+          libmpfr-dev zlib1g-dev python3 xvfb xdotool x11-utils libx11-dev libxdamage-dev libxfixes-dev imagemagick clang
           libclang-rt-14-dev)
 
 missing=()

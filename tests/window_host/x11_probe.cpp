@@ -6,6 +6,10 @@
 //     as fractions of the width and height (default the whole window); stops
 //     after SECONDS, or once the window has changed and then stayed still
 //     for STILL_MS (0: never)
+//   x11_probe pictures WINDOW SECONDS
+//     prints how many pictures were drawn into the window during SECONDS,
+//     as the X server reports its damage: drawing that follows other drawing
+//     within kPictureGapMs belongs to the same picture
 //   x11_probe close WINDOW
 //     asks the window to close, as a window manager's close button does
 //   x11_probe pointer
@@ -13,7 +17,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
+#include <poll.h>
 
 #include <chrono>
 #include <cstdint>
@@ -26,10 +32,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// One picture's rectangles reach the server together; pictures at the
+// display's rate are 16 ms apart.
+constexpr Time kPictureGapMs = 4;
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: x11_probe frames WINDOW SECONDS STILL_MS [LEFT TOP RIGHT BOTTOM] | close WINDOW | pointer\n");
+               "usage: x11_probe frames WINDOW SECONDS STILL_MS [LEFT TOP RIGHT BOTTOM] | pictures WINDOW SECONDS |\n"
+               "       close WINDOW | pointer\n");
   return 2;
 }
 
@@ -103,6 +113,38 @@ int Frames(Display* display, Window window, double seconds, int still_ms, const 
   return 0;
 }
 
+int Pictures(Display* display, Window window, double seconds) {
+  int event_base = 0, error_base = 0;
+  if (!XDamageQueryExtension(display, &event_base, &error_base)) {
+    std::fprintf(stderr, "x11_probe: the X server has no DAMAGE extension\n");
+    return 1;
+  }
+  const Damage damage = XDamageCreate(display, window, XDamageReportRawRectangles);
+  XSync(display, False);
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  long pictures = 0;
+  bool drawn = false;
+  Time last_drawn = 0;
+  for (auto now = Clock::now(); now < end; now = Clock::now()) {
+    if (!XPending(display)) {
+      pollfd connection{ConnectionNumber(display), POLLIN, 0};
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+      poll(&connection, 1, static_cast<int>(left) + 1);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type != event_base + XDamageNotify) continue;
+    const Time at = reinterpret_cast<const XDamageNotifyEvent&>(event).timestamp;
+    if (!drawn || at - last_drawn > kPictureGapMs) ++pictures;
+    drawn = true;
+    last_drawn = at;
+  }
+  XDamageDestroy(display, damage);
+  std::printf("%ld\n", pictures);
+  return 0;
+}
+
 int Close(Display* display, Window window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -146,6 +188,8 @@ int main(int argc, char** argv) {
     Area area;
     if (argc == 9) area = Area{std::atof(argv[5]), std::atof(argv[6]), std::atof(argv[7]), std::atof(argv[8])};
     status = Frames(display, ParseWindow(argv[2]), std::atof(argv[3]), std::atoi(argv[4]), area);
+  } else if (command == "pictures" && argc == 4) {
+    status = Pictures(display, ParseWindow(argv[2]), std::atof(argv[3]));
   } else if (command == "close" && argc == 3) {
     status = Close(display, ParseWindow(argv[2]));
   } else if (command == "pointer" && argc == 2) {
