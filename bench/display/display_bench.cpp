@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "host/window/sharp_scaler.h"
+#include "host/interactive/sharp_scaler.h"
 #include "platform/pc/display.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/video_bios.h"
@@ -53,7 +53,7 @@ void BM_PresentGraphicsFrame(benchmark::State& state) {
   pc::Frame frame;
   for (auto _ : state) {
     pc::RenderScreen(pc::TheMachine(), false, frame);
-    scaler.Scale(frame, host::SharpScaler::kWholeScreen, picture.data(), width);
+    scaler.Scale(frame, host::kWholeScreen, picture.data(), width);
     benchmark::DoNotOptimize(picture.data());
   }
 }

@@ -5,15 +5,16 @@
 #include <system_error>
 
 #include "host/data_dir.h"
+#include "host/interactive/interactive_host.h"
 #include "host/program_run.h"
-#include "host/window/window_host.h"
+#include "host/window/sdl_window.h"
 
 namespace host {
 
 int RunInWindow(const HostOptions& options) {
   std::error_code fs_error;
   const std::filesystem::path start_dir = std::filesystem::current_path(fs_error);
-  WindowHost window(start_dir, options.machine);
+  SdlWindow window(start_dir);
   std::string error;
   if (!window.Open(error)) {
     std::fprintf(stderr, "fpdemo: no display to open a window on (%s); use --headless to run without one\n",
@@ -21,7 +22,8 @@ int RunInWindow(const HostOptions& options) {
     return kUsageStatus;
   }
   if (!EnterDataDirectory(options.data_dir)) return kUsageStatus;
-  return RunProgram(options.machine, window);
+  InteractiveHost host(window);
+  return RunProgram(options.machine, host);
 }
 
 }  // namespace host

@@ -1,4 +1,4 @@
-#include "host/window/held_keys.h"
+#include "host/interactive/held_keys.h"
 
 namespace host {
 

@@ -1,6 +1,7 @@
 #pragma once
-// The window's title: the machine whose speed the PC runs at, the
-// arithmetic mode in force and whether the PC is paused.
+// The title of the window or page that shows the PC: the machine whose
+// speed the PC runs at, the arithmetic mode in force and whether the PC is
+// paused.
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,6 @@ struct TitleState {
 };
 
 // For instance "fpdemo - PC/AT 80286 8 MHz with 80287 (modelled speed) - coprocessor".
-std::string WindowTitle(const TitleState& state);
+std::string TitleText(const TitleState& state);
 
 }  // namespace host

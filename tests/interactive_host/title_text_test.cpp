@@ -1,4 +1,4 @@
-#include "host/window/window_title.h"
+#include "host/interactive/title_text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@ struct TitleCase {
   const char* title;
 };
 
-class WindowTitles : public ::testing::TestWithParam<TitleCase> {};
+class Titles : public ::testing::TestWithParam<TitleCase> {};
 
-TEST_P(WindowTitles, NameMachineSpeedModeAndPause) { EXPECT_EQ(host::WindowTitle(GetParam().state), GetParam().title); }
+TEST_P(Titles, NameMachineSpeedModeAndPause) { EXPECT_EQ(host::TitleText(GetParam().state), GetParam().title); }
 
 INSTANTIATE_TEST_SUITE_P(
-    States, WindowTitles,
+    States, Titles,
     ::testing::Values(
         TitleCase{"AtWithCoprocessor",
                   {MachineModel::kAt, true, 1, false},

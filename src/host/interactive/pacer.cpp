@@ -1,4 +1,4 @@
-#include "host/window/pacer.h"
+#include "host/interactive/pacer.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/window/sharp_scaler.h"
+#include "host/interactive/sharp_scaler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,11 +58,11 @@ void SharpScaler::ScaleRow(const uint32_t* source, uint32_t* out, int first_colu
   }
 }
 
-SharpScaler::Region SharpScaler::Scale(const pc::Frame& frame, const Region& changed, uint32_t* out, int pitch) {
-  if (width_ <= 0 || height_ <= 0 || changed.Empty()) return Region{0, -1, 0, -1};
+PixelRegion SharpScaler::Scale(const pc::Frame& frame, const PixelRegion& changed, uint32_t* out, int pitch) {
+  if (width_ <= 0 || height_ <= 0 || changed.Empty()) return kNoPixels;
   const auto [first_x, last_x] = Reached(columns_, changed.first_column, changed.last_column);
   const auto [first_y, last_y] = Reached(rows_, changed.first_row, changed.last_row);
-  const Region written{first_y, last_y, first_x, last_x};
+  const PixelRegion written{first_y, last_y, first_x, last_x};
   if (written.Empty()) return written;
   for (int row = changed.first_row; row <= changed.last_row; ++row) {
     ScaleRow(&frame.pixels[static_cast<size_t>(row) * pc::kScreenWidth],

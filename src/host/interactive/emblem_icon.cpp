@@ -1,4 +1,4 @@
-#include "host/window/emblem_icon.h"
+#include "host/interactive/emblem_icon.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
-#include "host/window/window_title.h"
+#include "host/interactive/title_text.h"
 
 #include "arith/arithmetic_mode.h"
 
 namespace host {
 
 namespace {
-// Plain ASCII: SDL hands the title to X11 through the C library's locale,
-// which is the "C" locale here.
+// Plain ASCII: a window's title may reach the display through the C
+// library's locale, which is the "C" locale here.
 constexpr const char* kSeparator = " - ";
 
 std::string MachineText(const TitleState& state) {
@@ -22,7 +22,7 @@ std::string MachineText(const TitleState& state) {
 }
 }  // namespace
 
-std::string WindowTitle(const TitleState& state) {
+std::string TitleText(const TitleState& state) {
   std::string title = std::string("fpdemo") + kSeparator + MachineText(state);
   if (state.arithmetic_mode == kCoprocessorMode) title += std::string(kSeparator) + "coprocessor";
   if (state.arithmetic_mode == kEmulationMode) title += std::string(kSeparator) + "emulation";

@@ -1,4 +1,4 @@
-#include "host/window/sharp_scaler.h"
+#include "host/interactive/sharp_scaler.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ ScaledPicture Scale(const pc::Frame& frame, int width, int height) {
   host::SharpScaler scaler;
   scaler.Resize(width, height);
   ScaledPicture out{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0x123456)};
-  scaler.Scale(frame, host::SharpScaler::kWholeScreen, out.pixels.data(), width);
+  scaler.Scale(frame, host::kWholeScreen, out.pixels.data(), width);
   return out;
 }
 
@@ -77,8 +77,8 @@ TEST_P(SharpScalerLineChange, RescalesOnlyTheOutputLinesThatDependOnIt) {
   host::SharpScaler scaler;
   scaler.Resize(c.width, c.height);
   std::vector<uint32_t> out(static_cast<size_t>(c.width) * c.height, 0);
-  scaler.Scale(frame, host::SharpScaler::kWholeScreen, out.data(), c.width);
-  host::SharpScaler::Region changed = host::SharpScaler::kWholeScreen;
+  scaler.Scale(frame, host::kWholeScreen, out.data(), c.width);
+  host::PixelRegion changed = host::kWholeScreen;
   (c.row ? changed.first_row : changed.first_column) = c.line;
   (c.row ? changed.last_row : changed.last_column) = c.line;
   for (int y = changed.first_row; y <= changed.last_row; ++y)
@@ -111,7 +111,7 @@ TEST(SharpScaler, ScalingChangedRegionsMatchesAFreshScale) {
   host::SharpScaler scaler;
   scaler.Resize(1100, 820);
   std::vector<uint32_t> out(1100 * 820, 0);
-  scaler.Scale(frame, host::SharpScaler::kWholeScreen, out.data(), 1100);
+  scaler.Scale(frame, host::kWholeScreen, out.data(), 1100);
   uint32_t seed = 12345;
   auto next = [&seed](int limit) {
     seed = seed * 1103515245 + 12345;

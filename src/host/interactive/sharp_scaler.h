@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/interactive/pixel_region.h"
 #include "platform/pc/display.h"
 
 namespace host {
@@ -17,17 +18,9 @@ class SharpScaler {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // A rectangle of pixels, bounds included; empty when first > last.
-  struct Region {
-    int first_row, last_row;
-    int first_column, last_column;
-    bool Empty() const { return first_row > last_row || first_column > last_column; }
-  };
-  static constexpr Region kWholeScreen{0, pc::kScreenHeight - 1, 0, pc::kScreenWidth - 1};
-
   // Writes the output pixels that depend on the source pixels of `changed`
   // into `out` (0x00RRGGBB); returns the output region written.
-  Region Scale(const pc::Frame& frame, const Region& changed, uint32_t* out, int pitch);
+  PixelRegion Scale(const pc::Frame& frame, const PixelRegion& changed, uint32_t* out, int pitch);
 
  private:
   struct Tap {
