@@ -71,8 +71,7 @@ void DrawEarthMoonLabels() {
   graph::outtext(hint);
   if (!CoprocessorPresent) return;
   const int16_t y = static_cast<int16_t>(frame::GraphicsMaxY - (graph::textheight(frame::kNoticeLine) + 2));
-  if (ArithmeticMode == kCoprocessorMode) demoscreen::ShowCoprocessorBanner(y);
-  else demoscreen::ShowEmulationBanner(y);
+  demoscreen::ShowModeBanner(y);
 }
 
 }  // namespace earthmoon

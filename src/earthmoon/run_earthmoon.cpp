@@ -1,6 +1,5 @@
 #include "earthmoon/run_earthmoon.h"
 
-#include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
 #include "arith/timed_run.h"
 #include "demoscreen/enter_graphics.h"
@@ -41,7 +40,7 @@ void EnterGraphics() {
 }
 
 void SetUpRun() {
-  const int16_t line_colour = CoprocessorPresent && ArithmeticMode == kCoprocessorMode ? kYellow : kWhite;
+  const int16_t line_colour = demoscreen::UsesCoprocessorColours() ? kYellow : kWhite;
   ViewState& view = View();
   view.LineColour = line_colour;
   demoscreen::BannerColour = line_colour;
