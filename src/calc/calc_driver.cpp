@@ -103,4 +103,16 @@ void RunCalculation(int n) {
   FinishCalculation();
 }
 
+void RunTimedCalculation(int n) {
+  if (n < 1 || n > kCalculationCount) return;
+  SetCalcAttributes();
+  CreateCalcWindows();
+  DrawSheet();
+  textwin::ShowWindow(SheetWindow, true);
+  textwin::ShowWindow(WorkWindow, true);
+  ValueColour = ArithmeticMode == kCoprocessorMode ? kCoprocessorAttribute : kEmulationAttribute;
+  CalcAbort = 0;
+  kCalculations[static_cast<size_t>(n - 1)].body();
+}
+
 }  // namespace calc

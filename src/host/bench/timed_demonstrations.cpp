@@ -4,8 +4,7 @@
 
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
-#include "calc/calc_windows.h"
-#include "calc/calculations.h"
+#include "calc/calc_driver.h"
 #include "earthmoon/closing/run_closing.h"
 #include "earthmoon/run_earthmoon.h"
 #include "fractals/dragon.h"
@@ -14,31 +13,26 @@
 #include "fractals/julia.h"
 #include "fractals/tree.h"
 #include "host/bench/bench_machine.h"
-#include "host/bench/calculation_screen.h"
 
 namespace bench_support {
 
 namespace {
 
-// A body as the calculation driver runs it in the mode in force.
-template <void (*Body)()>
-void RunCalculationBody() {
-  BuildCalculationScreen();
-  calc::ValueColour = ArithmeticMode == kCoprocessorMode ? calc::kCoprocessorAttribute : calc::kEmulationAttribute;
-  CalcAbort = 0;
-  Body();
+template <int N>
+void RunCalculation() {
+  calc::RunTimedCalculation(N);
 }
 
-constexpr std::size_t kCalculationCount = 7, kFigureCount = 5;
+constexpr std::size_t kCalculationCount = calc::kCalculationCount, kFigureCount = 5;
 
 constexpr std::array kDemonstrations{
-    Demonstration{"Compound growth", false, &RunCalculationBody<&calc::CalcCompoundGrowth>},
-    Demonstration{"Daily decline", false, &RunCalculationBody<&calc::CalcDailyDecline>},
-    Demonstration{"Sine table", false, &RunCalculationBody<&calc::CalcSineTable>},
-    Demonstration{"Square root table", false, &RunCalculationBody<&calc::CalcSquareRootTable>},
-    Demonstration{"Arc tangent table", false, &RunCalculationBody<&calc::CalcArcTangentTable>},
-    Demonstration{"Division table", false, &RunCalculationBody<&calc::CalcDivisionTable>},
-    Demonstration{"Multiplication table", false, &RunCalculationBody<&calc::CalcMultiplicationTable>},
+    Demonstration{"Compound growth", false, &RunCalculation<1>},
+    Demonstration{"Daily decline", false, &RunCalculation<2>},
+    Demonstration{"Sine table", false, &RunCalculation<3>},
+    Demonstration{"Square root table", false, &RunCalculation<4>},
+    Demonstration{"Arc tangent table", false, &RunCalculation<5>},
+    Demonstration{"Division table", false, &RunCalculation<6>},
+    Demonstration{"Multiplication table", false, &RunCalculation<7>},
     Demonstration{"Hilbert curve", false, &fractals::RunHilbertDemonstration},
     Demonstration{"Branching tree", false, &fractals::RunTreeDemonstration},
     Demonstration{"Twin dragon curve", false, &fractals::RunDragonDemonstration},
