@@ -2,8 +2,8 @@
 
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
-#include "demoscreen/coprocessor_note.h"
 #include "demoscreen/graphics_state.h"
+#include "demoscreen/note_line.h"
 #include "earthmoon/earthmoon_state.h"
 #include "earthmoon/flight_tables.h"
 #include "earthmoon/marker.h"
@@ -21,12 +21,10 @@ namespace {
 constexpr frame::MessageRef kTimeHeading = 59;
 constexpr frame::MessageRef kCoprocessorModeName = 60;
 constexpr frame::MessageRef kEmulationModeName = 61;
-constexpr frame::MessageRef kNoteBefore = 63;
-constexpr frame::MessageRef kNoteAfter = 64;
 constexpr frame::MessageRef kResultPrompt = 73;
 constexpr int kPanelOutline = 12;
 constexpr int kPromptColour = 1;
-constexpr int kWhite = 15;
+constexpr int kNoteLineY = 2;  // over the title
 constexpr int kPanelBandLeft = 205;
 constexpr int kPanelBandWidth = 320;
 constexpr int kPanelFirstLine = 279;
@@ -35,19 +33,6 @@ constexpr int kResultFrameDelay = 220;
 void PanelLine(const char* text, int y) {
   graph::moveto((kPanelBandWidth - graph::textwidth(text)) / 2 + kPanelBandLeft, y);
   graph::outtext(text);
-}
-
-void DrawNoteLine(int demonstration) {
-  const char* mode = frame::Message(kCoprocessorModeName);
-  const char* before = frame::Message(kNoteBefore);
-  const char* note = demoscreen::CoprocessorNote(demonstration);
-  const char* after = frame::Message(kNoteAfter);
-  graph::setcolor(kWhite);
-  graph::moveto((frame::GraphicsMaxX - graph::textwidth(mode) - 1 - graph::textwidth(before) - 1 -
-                 graph::textwidth(note) - graph::textwidth(after) - 1) /
-                    2,
-                2);
-  for (const char* part : {mode, " ", before, " ", note, after}) graph::outtext(part);
 }
 
 void WipeZoomBox() {
@@ -71,7 +56,7 @@ void DrawTimePanel(int demonstration) {
     PanelLine(ElapsedTextShort(), kPanelFirstLine + 2 * h);
     PanelLine(ElapsedExactText(), kPanelFirstLine + 3 * h);
   }
-  if (!CoprocessorPresent) DrawNoteLine(demonstration);
+  if (!CoprocessorPresent) demoscreen::ShowCoprocessorNoteLine(demonstration, kNoteLineY);
 }
 
 void ShowEarthMoonResult() {

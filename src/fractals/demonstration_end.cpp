@@ -6,8 +6,8 @@
 #include "arith/stopwatch.h"
 #include "arith/timed_run.h"
 #include "demoscreen/banners.h"
-#include "demoscreen/coprocessor_note.h"
 #include "demoscreen/graphics_state.h"
+#include "demoscreen/note_line.h"
 #include "fractals/demonstration_numbers.h"
 #include "frame/language_file.h"
 #include "frame/program_state.h"
@@ -21,8 +21,6 @@ constexpr frame::MessageRef kPressAnyKey = 17;
 constexpr frame::MessageRef kTimeHeading = 59;
 constexpr frame::MessageRef kCoprocessorModeText = 60;
 constexpr frame::MessageRef kEmulationModeText = 61;
-constexpr frame::MessageRef kNoteLead = 63;
-constexpr frame::MessageRef kNoteTail = 64;
 constexpr int kWhite = 15;
 
 int Width(const char* text) { return graph::textwidth(text); }
@@ -41,24 +39,15 @@ void ShowTimeLine(int n, const char* mode_text) {
   graph::moveto((frame::GraphicsMaxX - Width(time.c_str()) - Width(heading) - Width(mode_text) - 3) / 2, 2);
   for (const char* part : {heading, " ", mode_text, ": ", time.c_str()}) graph::outtext(part);
 }
-
-void ShowNoteLine(int n) {
-  const char* coprocessor = frame::Message(kCoprocessorModeText);
-  const char* lead = frame::Message(kNoteLead);
-  const char* note = demoscreen::CoprocessorNote(n);
-  const char* tail = frame::Message(kNoteTail);
-  graph::setcolor(kWhite);
-  graph::moveto((frame::GraphicsMaxX - Width(coprocessor) - Width(lead) - Width(note) - Width(tail) - 3) / 2,
-                graph::textheight(frame::Message(kTimeHeading)) + 4);
-  for (const char* part : {coprocessor, " ", lead, " ", note, tail}) graph::outtext(part);
-}
 }  // namespace
 
 void ShowTimeLines(int n) {
   const char* mode_text =
       frame::Message(ArithmeticMode == kCoprocessorMode ? kCoprocessorModeText : kEmulationModeText);
   if (!demoscreen::ModeToggled) ShowTimeLine(n, mode_text);
-  if (!CoprocessorPresent) ShowNoteLine(n);
+  if (!CoprocessorPresent) {
+    demoscreen::ShowCoprocessorNoteLine(n, graph::textheight(frame::Message(kTimeHeading)) + 4);
+  }
 }
 
 void FinishDemonstration(int n) {
