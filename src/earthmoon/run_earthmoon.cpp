@@ -9,15 +9,14 @@
 #include "earthmoon/earthmoon_state.h"
 #include "earthmoon/engine/view_state.h"
 #include "earthmoon/flight.h"
+#include "earthmoon/kit_graphics.h"
 #include "earthmoon/pose.h"
 #include "earthmoon/result_screen.h"
 #include "earthmoon/save_buffers.h"
 #include "earthmoon/tumble.h"
 #include "frame/language_file.h"
 #include "frame/program_state.h"
-#include "gkit/kit_modes.h"
 #include "gkit/picture.h"
-#include "gkit/planar_routines.h"
 #include "platform/graph/graph.h"
 #include "platform/runtime/nonlocal_return.h"
 #include "platform/textwin/window.h"
@@ -33,8 +32,7 @@ constexpr int kDarkGrey = 8;
 
 void EnterGraphics() {
   demoscreen::EnterGraphics();
-  gkit::InstallPlanarRoutines();
-  gkit::DeclareKitMode(frame::GraphicsDriver == graph::EGA ? 16 : 18, 0, 0);
+  DeclareKitForGraphics();
   graph::setbkcolor(0);
   graph::cleardevice();
 }

@@ -7,11 +7,10 @@
 #include "earthmoon/closing/closing_text.h"
 #include "earthmoon/closing/emblem.h"
 #include "earthmoon/engine/view_state.h"
+#include "earthmoon/kit_graphics.h"
 #include "emblem/emblem_outline.h"
 #include "frame/program_state.h"
-#include "gkit/kit_modes.h"
 #include "gkit/pages.h"
-#include "gkit/planar_routines.h"
 #include "gkit/raster.h"
 #include "platform/graph/graph.h"
 
@@ -29,8 +28,7 @@ void EnterClosingGraphics() {
   graph::initgraph(&driver, &mode, "");
   frame::GraphicsDriver = static_cast<int16_t>(driver);
   frame::GraphicsMode = static_cast<int16_t>(mode);
-  gkit::InstallPlanarRoutines();
-  gkit::DeclareKitMode(frame::GraphicsDriver == graph::EGA ? 16 : 18, 0, 0);
+  DeclareKitForGraphics();
   graph::setbkcolor(0);
   View().LineColour = CoprocessorPresent ? kYellow : kWhite;
   graph::cleardevice();
