@@ -13,6 +13,7 @@
 
 int main(int argc, char** argv) {
   host::EndAtOnceOnTerminationSignals();
+  host::ReportWritesToClosedPipes();
   host::HostOptions options;
   std::string error;
   if (!host::ParseOptions(argc, argv, options, error)) {

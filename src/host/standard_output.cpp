@@ -1,10 +1,19 @@
 #include "host/standard_output.h"
 
+#include <signal.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace host {
+
+void ReportWritesToClosedPipes() {
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGPIPE, &action, nullptr);
+}
 
 bool WriteStandardOutput(std::string_view text, std::string_view what) {
   errno = 0;

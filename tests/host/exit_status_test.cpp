@@ -54,23 +54,40 @@ struct OutputCase {
   std::string what;  // named in the message
 };
 
+const OutputCase kOutputCases[] = {
+    {"BenchJson", "--bench --json", "the --bench table"},
+    {"BenchTable", "--bench --no-fpu --bench-repeat 1", "the --bench table"},
+    {"Costs", "--costs", "the --costs table"},
+    {"LastTextScreen", "--headless --frozen-clock --keys E", "the last text screen"},
+    {"Help", "--help", "the help"}};
+
+std::string OutputCaseName(const testing::TestParamInfo<OutputCase>& info) { return info.param.name; }
+
+void ExpectStatus5NamingWhatWasLost(const CommandResult& result, const OutputCase& output, const std::string& reason) {
+  EXPECT_EQ(result.exit_status, 5) << result.output;
+  EXPECT_NE(result.output.find("fpdemo: cannot write " + output.what + " to standard output: " + reason + "\n"),
+            std::string::npos)
+      << result.output;
+}
+
 class FullStandardOutput : public testing::TestWithParam<OutputCase> {};
 
 TEST_P(FullStandardOutput, EndsWithStatus5NamingWhatWasLost) {
   const CommandResult result = RunFpdemoCommand(GetParam().arguments, {.standard_output = "/dev/full"});
-  EXPECT_EQ(result.exit_status, 5) << result.output;
-  EXPECT_NE(result.output.find("fpdemo: cannot write " + GetParam().what + " to standard output: "), std::string::npos)
-      << result.output;
+  ExpectStatus5NamingWhatWasLost(result, GetParam(), "No space left on device");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writes, FullStandardOutput,
-    testing::Values(OutputCase{"BenchJson", "--bench --json", "the --bench table"},
-                    OutputCase{"BenchTable", "--bench --no-fpu --bench-repeat 1", "the --bench table"},
-                    OutputCase{"Costs", "--costs", "the --costs table"},
-                    OutputCase{"LastTextScreen", "--headless --frozen-clock --keys E", "the last text screen"},
-                    OutputCase{"Help", "--help", "the help"}),
-    [](const testing::TestParamInfo<OutputCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Writes, FullStandardOutput, testing::ValuesIn(kOutputCases), OutputCaseName);
+
+class ReaderGone : public testing::TestWithParam<OutputCase> {};
+
+// As `fpdemo ... | true` once true has ended: no silent death by SIGPIPE.
+TEST_P(ReaderGone, EndsWithStatus5NamingWhatWasLost) {
+  const CommandResult result = RunFpdemoCommand(GetParam().arguments, {.reader_gone = true});
+  ExpectStatus5NamingWhatWasLost(result, GetParam(), "Broken pipe");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ReaderGone, testing::ValuesIn(kOutputCases), OutputCaseName);
 
 TEST(UnwritableSnapshot, EndsTheRunWithStatus5NamingTheFile) {
   TempDir work;

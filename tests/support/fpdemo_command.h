@@ -13,6 +13,9 @@ struct CommandResult {
 struct CommandOptions {
   std::filesystem::path directory{};  // where it runs; empty: the current directory
   std::string standard_output{};      // a file standard output goes to; empty: with the errors
+  // Standard output a pipe whose reader has gone, as in `fpdemo ... | true`
+  // once true has ended, with SIGPIPE at its default as a shell leaves it.
+  bool reader_gone = false;
 };
 
 // `arguments` are shell words after the binary's path, e.g. "--keys 'E snap'".
