@@ -7,15 +7,18 @@
 #include "host/data_dir.h"
 #include "host/headless_host.h"
 #include "host/key_script.h"
+#include "host/key_script_file.h"
 #include "host/program_run.h"
 #include "host/snapshot.h"
 
 namespace host {
 
 int RunHeadless(const HostOptions& options) {
+  std::string script_text = options.keys;
   std::vector<ScriptToken> script;
   std::string error;
-  if (!ParseKeyScript(options.keys, script, error)) {
+  if ((!options.keys_file.empty() && !ReadKeyScriptFile(options.keys_file, script_text, error)) ||
+      !ParseKeyScript(script_text, script, error)) {
     std::fprintf(stderr, "fpdemo: %s\n", error.c_str());
     return kUsageStatus;
   }

@@ -1,8 +1,10 @@
 #include "host/key_script.h"
 
-#include <charconv>
 #include <optional>
 
+#include "host/decimal_number.h"
+#include "host/utf8.h"
+#include "host/visible_quote.h"
 #include "platform/pc/cp437.h"
 
 namespace host {
@@ -25,73 +27,67 @@ constexpr NamedKey kNamedKeys[] = {
     {"F11", {pc::kScanF11, 0}},       {"F12", {pc::kScanF12, 0}},
 };
 
-std::optional<uint64_t> Number(std::string_view text) {
-  uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
+// What separates tokens: the blanks of any text file, CR LF line ends included.
+constexpr std::string_view kSeparators = " \t\n\r\v\f";
 
 std::optional<pc::KeyStroke> FunctionKey(std::string_view token) {
-  if (token.size() < 2 || token[0] != 'F') return std::nullopt;
-  const std::optional<uint64_t> n = Number(token.substr(1));
-  if (!n || *n < 1 || *n > 10) return std::nullopt;
-  return pc::KeyStroke{static_cast<uint8_t>(pc::kScanF1 + *n - 1), 0};
+  if (token[0] != 'F') return std::nullopt;
+  const DecimalNumber n = ParseDecimal(token.substr(1), 10);
+  if (n.status != DecimalNumber::Status::kValid || n.value < 1) return std::nullopt;
+  return pc::KeyStroke{static_cast<uint8_t>(pc::kScanF1 + n.value - 1), 0};
 }
 
 // One character, as UTF-8, that code page 437 has.
 std::optional<pc::KeyStroke> CharacterKey(std::string_view token) {
-  const auto lead = static_cast<unsigned char>(token[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0 || token.size() != length) return std::nullopt;
-  char32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(token[i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    character = (character << 6) | (next & 0x3F);
-  }
-  const int code = pc::UnicodeToCp437(character);
+  const Utf8Character decoded = DecodeUtf8(token);
+  if (decoded.length != token.size()) return std::nullopt;
+  const int code = pc::UnicodeToCp437(decoded.character);
   if (code <= 0) return std::nullopt;
   return pc::KeyForCharacter(static_cast<uint8_t>(code));
 }
 
-std::optional<ScriptToken> ParseToken(std::string_view token) {
-  if (token == "snap") return ScriptToken{ScriptToken::Kind::kSnap, {}, 0};
-  if (token == "snap-now") return ScriptToken{ScriptToken::Kind::kSnapNow, {}, 0};
+// A token of the script, or the reason it is refused.
+struct ParsedToken {
+  std::optional<ScriptToken> token;
+  std::string error{};
+};
+
+ParsedToken ParseToken(std::string_view token) {
+  if (token == "snap") return {ScriptToken{ScriptToken::Kind::kSnap, {}, 0}};
+  if (token == "snap-now") return {ScriptToken{ScriptToken::Kind::kSnapNow, {}, 0}};
   for (auto [prefix, kind] : {std::pair{std::string_view("poll:"), ScriptToken::Kind::kPoll},
                               std::pair{std::string_view("delay:"), ScriptToken::Kind::kDelay},
                               std::pair{std::string_view("page:"), ScriptToken::Kind::kPage}}) {
-    if (token.starts_with(prefix)) {
-      const std::optional<uint64_t> amount = Number(token.substr(prefix.size()));
-      if (!amount) return std::nullopt;
-      return ScriptToken{kind, {}, *amount};
+    if (!token.starts_with(prefix)) continue;
+    const DecimalNumber amount = ParseDecimal(token.substr(prefix.size()), kLongestHold);
+    if (amount.status == DecimalNumber::Status::kValid) return {ScriptToken{kind, {}, amount.value}};
+    if (amount.status == DecimalNumber::Status::kTooLarge) {
+      return {std::nullopt, "the hold " + VisiblyQuoted(token) + " is too long: " + std::string(prefix) +
+                                " takes at most " + std::to_string(kLongestHold)};
     }
+    break;
   }
   for (const NamedKey& named : kNamedKeys) {
-    if (token == named.name) return ScriptToken{ScriptToken::Kind::kKey, named.key, 0};
+    if (token == named.name) return {ScriptToken{ScriptToken::Kind::kKey, named.key, 0}};
   }
   std::optional<pc::KeyStroke> key = FunctionKey(token);
   if (!key) key = CharacterKey(token);
-  if (!key) return std::nullopt;
-  return ScriptToken{ScriptToken::Kind::kKey, *key, 0};
+  if (!key) return {std::nullopt, "unknown key script token " + VisiblyQuoted(token)};
+  return {ScriptToken{ScriptToken::Kind::kKey, *key, 0}};
 }
 }  // namespace
 
 bool ParseKeyScript(std::string_view script, std::vector<ScriptToken>& tokens, std::string& error) {
   tokens.clear();
-  std::size_t position = 0;
-  while (position < script.size()) {
-    const std::size_t start = script.find_first_not_of(" \t\n", position);
-    if (start == std::string_view::npos) break;
-    const std::size_t stop = script.find_first_of(" \t\n", start);
-    const std::string_view token = script.substr(start, stop - start);
-    const std::optional<ScriptToken> parsed = ParseToken(token);
-    if (!parsed) {
-      error = "unknown key script token '" + std::string(token) + "'";
+  for (std::size_t start = script.find_first_not_of(kSeparators); start != std::string_view::npos;) {
+    const std::size_t stop = script.find_first_of(kSeparators, start);
+    ParsedToken parsed = ParseToken(script.substr(start, stop - start));
+    if (!parsed.token) {
+      error = std::move(parsed.error);
       return false;
     }
-    tokens.push_back(*parsed);
-    position = stop == std::string_view::npos ? script.size() : stop;
+    tokens.push_back(*parsed.token);
+    start = script.find_first_not_of(kSeparators, stop);
   }
   return true;
 }

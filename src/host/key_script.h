@@ -1,5 +1,6 @@
 #pragma once
-// The key script of the headless host: tokens separated by blanks.
+// The key script of the headless host: tokens separated by blanks (spaces,
+// tabs, line ends, vertical tabs and form feeds).
 //   a single character         types it (case counts; UTF-8 for CP437 letters)
 //   Enter Esc Space Tab Backspace Up Down Left Right Home End PgUp PgDn
 //   C-Home C-End F1 ... F12    types that key
@@ -18,6 +19,10 @@
 
 namespace host {
 
+// The largest amount of a poll:, delay: or page: hold. A larger one is
+// refused: no run could end it.
+inline constexpr uint64_t kLongestHold = 4'294'967'295;
+
 struct ScriptToken {
   enum class Kind { kKey, kSnap, kSnapNow, kPoll, kDelay, kPage };
   Kind kind = Kind::kKey;
@@ -25,7 +30,8 @@ struct ScriptToken {
   uint64_t amount = 0;  // kPoll: polls; kDelay: milliseconds; kPage: pages shown
 };
 
-// False with `error` naming the token that is not understood.
+// False with `error` naming the first token that is not understood, with its
+// invisible characters escaped, or a hold longer than kLongestHold.
 bool ParseKeyScript(std::string_view script, std::vector<ScriptToken>& tokens, std::string& error);
 
 }  // namespace host

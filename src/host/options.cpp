@@ -1,22 +1,15 @@
 #include "host/options.h"
 
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "host/decimal_number.h"
+
 namespace host {
 
 namespace {
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 class ArgumentReader {
  public:
   ArgumentReader(int argc, char** argv) : argc_(argc), argv_(argv) {}
@@ -34,15 +27,22 @@ class ArgumentReader {
 };
 
 template <typename Number>
-bool ReadNumber(ArgumentReader& args, std::string_view option, Number& out, std::string& error) {
+bool ReadNumber(ArgumentReader& args, std::string_view option, Number& out, std::string& error,
+                uint64_t largest = std::numeric_limits<Number>::max()) {
   const std::optional<std::string_view> text = args.Value();
-  const std::optional<Number> value = text ? ParseNumber<Number>(*text) : std::nullopt;
-  if (!value) {
-    error = std::string(option) + " needs a number";
-    return false;
+  const DecimalNumber number = text ? ParseDecimal(*text, largest) : DecimalNumber{};
+  switch (number.status) {
+    case DecimalNumber::Status::kValid:
+      out = static_cast<Number>(number.value);
+      return true;
+    case DecimalNumber::Status::kTooLarge:
+      error = std::string(option) + " is too large: at most " + std::to_string(largest);
+      return false;
+    case DecimalNumber::Status::kNotANumber:
+      break;
   }
-  out = *value;
-  return true;
+  error = std::string(option) + " needs a number";
+  return false;
 }
 
 bool ReadText(ArgumentReader& args, std::string_view option, std::string& out, std::string& error) {
@@ -55,11 +55,13 @@ bool ReadText(ArgumentReader& args, std::string_view option, std::string& out, s
   return true;
 }
 
-// A directory's name: never empty, which would silently mean the default.
-bool ReadDirectory(ArgumentReader& args, std::string_view option, std::string& out, std::string& error) {
+// A name, never empty, which would silently mean the default; `what` says
+// what it names.
+bool ReadName(ArgumentReader& args, std::string_view option, std::string_view what, std::string& out,
+              std::string& error) {
   if (!ReadText(args, option, out, error)) return false;
   if (!out.empty()) return true;
-  error = std::string(option) + " needs a directory";
+  error = std::string(option) + " needs " + std::string(what);
   return false;
 }
 
@@ -78,8 +80,13 @@ bool ReadMachineModel(ArgumentReader& args, HostOptions& options, std::string& e
 // The options of a scripted run apply only with --headless, and never to the
 // tables of --bench and --costs. `keys_given`: --keys, perhaps with an empty script.
 bool CheckScriptOptions(const HostOptions& options, bool keys_given, std::string& error) {
+  if (keys_given && !options.keys_file.empty()) {
+    error = "--keys and --keys-file cannot go together";
+    return false;
+  }
   const std::pair<bool, std::string_view> script_options[] = {
       {keys_given, "--keys"},
+      {!options.keys_file.empty(), "--keys-file"},
       {!options.snap_dir.empty(), "--snap-dir"},
       {options.dump_attributes, "--dump-attributes"}};
   for (const auto& [present, name] : script_options) {
@@ -133,20 +140,14 @@ bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& erro
     else if (option == "--json") options.bench_json = true;
     else if (option == "--bench-repeat") ok = ReadNumber(args, option, options.bench_repeat, error);
     else if (option == "--machine") ok = ReadMachineModel(args, options, error);
-    else if (option == "--data") ok = ReadDirectory(args, option, options.data_dir, error);
+    else if (option == "--data") ok = ReadName(args, option, "a directory", options.data_dir, error);
     else if (option == "--keys") ok = keys_given = ReadText(args, option, options.keys, error);
-    else if (option == "--snap-dir") ok = ReadDirectory(args, option, options.snap_dir, error);
+    else if (option == "--keys-file") ok = ReadName(args, option, "a file, or -", options.keys_file, error);
+    else if (option == "--snap-dir") ok = ReadName(args, option, "a directory", options.snap_dir, error);
     else if (option == "--free-memory") ok = ReadNumber(args, option, options.machine.free_far_heap, error);
     else if (option == "--timeout") ok = ReadNumber(args, option, options.timeout_seconds, error);
-    else if (option == "--heap-limit") {
-      uint64_t limit = 0;
-      ok = ReadNumber(args, option, limit, error);
-      if (ok && limit > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-        error = "--heap-limit is too large";
-        ok = false;
-      }
-      options.machine.heap_limit = static_cast<int64_t>(limit);
-    } else {
+    else if (option == "--heap-limit") ok = ReadNumber(args, option, options.machine.heap_limit, error);
+    else {
       error = "unknown option '" + std::string(option) + "'";
       ok = false;
     }
@@ -166,7 +167,7 @@ Options:
   --data DIR           directory holding QEXSTART.TXT and the other data files
                        (default: the build tree's data/, else the installed one)
   --keys "SCRIPT"      with --headless: the key script, tokens separated by
-                       blanks:
+                       blanks (spaces, tabs, line ends, form feeds):
                          a single character   types it (case counts)
                          Enter Esc Space Tab Backspace Up Down Left Right
                          Home End PgUp PgDn C-Home C-End F1 ... F12
@@ -184,6 +185,8 @@ Options:
                          page:N     hold them until the program has shown a
                                     display page N times since it started;
                                     then they act at once, also between polls
+                       N and MS are at most 4294967295; a longer hold is
+                       refused (status 2).
                        A key is handed over when the program next polls or
                        reads the keyboard; holds end when it waits for a key.
                        Once the script is used up the run ends (status 3) when
@@ -192,6 +195,8 @@ Options:
                        polls, whichever comes first (on a period machine
                        every poll takes modelled time; on today's with
                        --frozen-clock the clock may stand still meanwhile).
+  --keys-file FILE     with --headless: the key script read from FILE, of any
+                       length, in place of --keys; - reads standard input
   --snap-dir DIR       with --headless: where snapshots go: NNN.png (640 x
                        350), NNN.txt (the 80 x 25 text screen in UTF-8),
                        numbered from 001 (default: the current directory)
@@ -206,7 +211,8 @@ Options:
   --heap-limit BYTES   bytes the program's loaders may hold at once
   --frozen-clock       no real time passes: the clock moves only by delays
                        (and on a period machine by the modelled work)
-  --timeout SECONDS    end a run that takes longer (exit status 124)
+  --timeout SECONDS    end a run that takes longer (exit status 124); 0, the
+                       default, sets no limit
   --bench              without window or keys, run every demonstration that
                        times its work (the seven calculations, the five
                        figures, the Earth-Moon tumble, the emblem flight)
@@ -238,8 +244,9 @@ The window's own keys, which never reach the program:
   Pause, Alt+Pause     freeze the PC, its clock included; any key goes on
 
 Exit status: the program's own (0, 1, 254, 255); 2 bad options, options
-that cannot go together, a data directory that cannot be entered, or no
-display for the window; 3 the key script ran out; 4 a demonstration could
+that cannot go together, a key script that is not understood or cannot be
+read, a data directory that cannot be entered, or no display for the
+window; 3 the key script ran out; 4 a demonstration could
 not be timed by --bench; 5 the text screen, the table or a snapshot could
 not be written (standard output or the snap directory refused it); 124
 timeout; 130 and 143 ended by SIGINT (Ctrl+C) and SIGTERM.

@@ -20,6 +20,7 @@ struct HostOptions {
   bool headless = false;
   std::string data_dir;  // empty: the build tree's or the installed data
   std::string keys;
+  std::string keys_file;  // holds the key script instead of `keys`; "-": standard input
   std::string snap_dir;  // empty: the directory fpdemo was started in
   bool dump_attributes = false;
   unsigned timeout_seconds = 0;  // 0: no guard

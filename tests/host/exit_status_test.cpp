@@ -45,8 +45,52 @@ INSTANTIATE_TEST_SUITE_P(
                                 "--keys cannot go with --bench"},
                     RefusedCase{"SnapDirWithCosts", "--costs --snap-dir /tmp", "--snap-dir cannot go with --costs"},
                     RefusedCase{"EmptyData", "--headless --data ''", "--data needs a directory"},
-                    RefusedCase{"EmptySnapDir", "--headless --snap-dir ''", "--snap-dir needs a directory"}),
+                    RefusedCase{"EmptySnapDir", "--headless --snap-dir ''", "--snap-dir needs a directory"},
+                    RefusedCase{"KeysFileWithoutHeadless", "--keys-file keys.txt", "--keys-file goes with --headless"},
+                    RefusedCase{"KeysFileWithBench", "--bench --keys-file -", "--keys-file cannot go with --bench"},
+                    RefusedCase{"KeysAndKeysFile", "--headless --keys E --keys-file -",
+                                "--keys and --keys-file cannot go together"},
+                    RefusedCase{"EmptyKeysFile", "--headless --keys-file ''", "--keys-file needs a file, or -"},
+                    RefusedCase{"NegativeTimeout", "--headless --timeout -1", "--timeout needs a number"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+struct TooLargeCase {
+  const char* name;
+  std::string option;
+  std::string arguments;  // what else a run with the largest value takes
+  int status;             // of that run
+};
+
+class TooLargeNumber : public testing::TestWithParam<TooLargeCase> {};
+
+// Past the type's range by one and by many digits; the largest value the
+// refusal names is taken.
+TEST_P(TooLargeNumber, IsRefusedNamingTheLargestValue) {
+  const TooLargeCase& number = GetParam();
+  const std::string prefix = "fpdemo: " + number.option + " is too large: at most ";
+  std::string largest;
+  for (const char* value : {"18446744073709551616", "99999999999999999999999999"}) {
+    const CommandResult result = RunFpdemoCommand(number.arguments + " " + number.option + " " + value);
+    EXPECT_EQ(result.exit_status, 2) << result.output;
+    ASSERT_TRUE(result.output.starts_with(prefix)) << result.output;
+    largest = result.output.substr(prefix.size(), result.output.find(' ', prefix.size()) - prefix.size());
+  }
+  const uint64_t one_more = std::stoull(largest) + 1;
+  EXPECT_EQ(RunFpdemoCommand(number.arguments + " " + number.option + " " + std::to_string(one_more)).output,
+            prefix + largest + " (see --help)\n");
+  const CommandResult taken =
+      RunFpdemoCommand(number.arguments + " " + number.option + " " + largest, {.standard_output = "/dev/null"});
+  EXPECT_EQ(taken.exit_status, number.status) << taken.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, TooLargeNumber,
+    testing::Values(TooLargeCase{"Timeout", "--timeout", "--headless --frozen-clock --keys E", 3},
+                    TooLargeCase{"FreeMemory", "--free-memory", "--headless --frozen-clock --keys E", 3},
+                    TooLargeCase{"HeapLimit", "--heap-limit", "--headless --frozen-clock --keys E", 3},
+                    // A period machine's times are measured once, whatever the repeat.
+                    TooLargeCase{"BenchRepeat", "--bench-repeat", "--bench --machine at --timeout 60", 0}),
+    [](const testing::TestParamInfo<TooLargeCase>& info) { return std::string(info.param.name); });
 
 struct OutputCase {
   const char* name;

@@ -55,6 +55,17 @@ TEST(KeyScriptTest, ReadsTokensInOrderWithTheirAmounts) {
   EXPECT_EQ(tokens[6].amount, 7u);
 }
 
+TEST(KeyScriptTest, LineEndsTabsAndPageBreaksSeparateTokens) {
+  std::vector<ScriptToken> tokens;
+  std::string error;
+  ASSERT_TRUE(ParseKeyScript("E\r\nEnter\r\n\vEsc\fpoll:3\r\n\r\n", tokens, error)) << error;
+  ASSERT_EQ(tokens.size(), 4u);
+  EXPECT_EQ(tokens[0].key.character, 'E');
+  EXPECT_EQ(tokens[1].key.character, 13);
+  EXPECT_EQ(tokens[2].key.character, 27);
+  EXPECT_EQ(tokens[3].amount, 3u);
+}
+
 TEST(KeyScriptTest, EmptyScriptHasNoTokens) {
   std::vector<ScriptToken> tokens{ScriptToken{}};
   std::string error;
@@ -74,6 +85,60 @@ TEST_P(BadTokenTest, IsRefusedByName) {
 INSTANTIATE_TEST_SUITE_P(Tokens, BadTokenTest,
                          testing::Values("Foo", "enter", "ab", "F0", "F13", "poll:", "poll:x", "delay:-5", "page:",
                                          "snap-later", "C-PgUp", "\xE2\x82\xAC"));  // the euro sign is not in CP437
+
+struct QuotedCase {
+  std::string token;
+  std::string message;
+};
+
+class UnknownTokenTest : public testing::TestWithParam<QuotedCase> {};
+
+TEST_P(UnknownTokenTest, IsQuotedWithItsInvisibleCharactersEscaped) {
+  std::vector<ScriptToken> tokens;
+  std::string error;
+  EXPECT_FALSE(ParseKeyScript("E " + GetParam().token + " Esc", tokens, error));
+  EXPECT_EQ(error, "unknown key script token " + GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, UnknownTokenTest,
+    testing::Values(QuotedCase{"Entr", "'Entr'"}, QuotedCase{"Enter\x1B", "'Enter\\x1B'"},
+                    QuotedCase{std::string("E\0x", 3), "'E\\x00x'"}, QuotedCase{"Esc\x7F", "'Esc\\x7F'"},
+                    QuotedCase{"\xEF\xBB\xBF" "E", "'\\uFEFFE'"},              // a byte order mark
+                    QuotedCase{"Up\xE2\x80\x8B", "'Up\\u200B'"},             // a zero-width space
+                    QuotedCase{"E\xC2\x85", "'E\\u0085'"},                    // a C1 control
+                    QuotedCase{"E\xF3\xA0\x80\x81", "'E\\U000E0001'"},      // a language tag
+                    QuotedCase{"\xFF" "E", "'\\xFFE'"},                        // not UTF-8
+                    QuotedCase{"\xC0\xAF", "'\\xC0\\xAF'"},                 // an overlong slash
+                    QuotedCase{"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},     // a surrogate
+                    QuotedCase{"\xE2\x82", "'\\xE2\\x82'"},                 // cut short
+                    QuotedCase{"it's\\", "'it\\'s\\\\'"},
+                    QuotedCase{"\xC3\xA9t\xC3\xA9", "'\xC3\xA9t\xC3\xA9'"}));  // visible letters stand
+
+class HoldLimitTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(HoldLimitTest, TakesTheLongestHold) {
+  std::vector<ScriptToken> tokens;
+  std::string error;
+  ASSERT_TRUE(ParseKeyScript(GetParam() + std::to_string(kLongestHold), tokens, error)) << error;
+  ASSERT_EQ(tokens.size(), 1u);
+  EXPECT_EQ(tokens[0].amount, kLongestHold);
+}
+
+// A hold that no run could end is refused before the run, naming the largest amount.
+TEST_P(HoldLimitTest, RefusesALongerOne) {
+  for (const std::string& amount : {std::to_string(kLongestHold + 1), std::string("18446744073709551615"),
+                                   std::string("99999999999999999999999")}) {
+    std::vector<ScriptToken> tokens;
+    std::string error;
+    const std::string token = GetParam() + amount;
+    EXPECT_FALSE(ParseKeyScript("E " + token, tokens, error));
+    EXPECT_EQ(error, "the hold '" + token + "' is too long: " + GetParam() + " takes at most " +
+                         std::to_string(kLongestHold));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, HoldLimitTest, testing::Values("poll:", "delay:", "page:"));
 
 }  // namespace
 }  // namespace host

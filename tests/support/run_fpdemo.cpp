@@ -19,7 +19,13 @@ namespace {
 std::vector<std::string> Arguments(const RunOptions& options, const std::filesystem::path& snap_dir) {
   std::vector<std::string> args{FPDEMO_BINARY, "--timeout", std::to_string(options.timeout_seconds)};
   if (options.headless) {
-    args.insert(args.end(), {"--headless", "--keys", options.keys, "--snap-dir", snap_dir.string()});
+    args.push_back("--headless");
+    if (options.keys_file.empty()) {
+      args.insert(args.end(), {"--keys", options.keys});
+    } else {
+      args.insert(args.end(), {"--keys-file", options.keys_file.string()});
+    }
+    args.insert(args.end(), {"--snap-dir", snap_dir.string()});
     if (options.dump_attributes) args.push_back("--dump-attributes");
   }
   if (!options.data_dir.empty()) args.insert(args.end(), {"--data", options.data_dir.string()});
@@ -46,14 +52,14 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Child side: output to the two files, then the binary.
-[[noreturn]] void Exec(std::vector<std::string> args, std::vector<std::string> env,
+// Child side: input from one file, output to two, then the binary.
+[[noreturn]] void Exec(std::vector<std::string> args, std::vector<std::string> env, const std::filesystem::path& in,
                        const std::filesystem::path& out, const std::filesystem::path& err) {
   const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const int null_fd = open("/dev/null", O_RDONLY);
-  if (out_fd < 0 || err_fd < 0 || null_fd < 0) _exit(126);
-  dup2(null_fd, STDIN_FILENO);
+  const int in_fd = open(in.c_str(), O_RDONLY);
+  if (out_fd < 0 || err_fd < 0 || in_fd < 0) _exit(126);
+  dup2(in_fd, STDIN_FILENO);
   dup2(out_fd, STDOUT_FILENO);
   dup2(err_fd, STDERR_FILENO);
   std::vector<char*> argv = Pointers(args);
@@ -125,7 +131,7 @@ RunResult RunFpdemo(const RunOptions& options) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) Exec(std::move(args), std::move(env), out, err);
+  if (child == 0) Exec(std::move(args), std::move(env), options.standard_input, out, err);
   int wait_status = 0;
   while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) continue;
   RunResult result;

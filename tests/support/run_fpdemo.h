@@ -28,6 +28,9 @@ struct RunOptions {
   bool headless = true;
   std::filesystem::path data_dir{};  // empty: fpdemo's default
   std::string keys{};
+  // A file the key script is read from (--keys-file) in place of `keys`.
+  std::filesystem::path keys_file{};
+  std::filesystem::path standard_input = "/dev/null";
   // More options of fpdemo, e.g. "--no-fpu", "--free-memory", "63999".
   std::vector<std::string> arguments{};
   // NAME=VALUE strings added to the environment (any 87= of the test's own
