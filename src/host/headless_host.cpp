@@ -50,8 +50,8 @@ bool HeadlessHost::SnapDueAtPoll() {
 
 void HeadlessHost::Snapshot() {
   snap_up_ = idle_since_snap_up_ = false;
-  if (const std::optional<std::filesystem::path> failed = snapshots_.Write()) {
-    std::fprintf(stderr, "fpdemo: cannot write the snapshot %s\n", failed->c_str());
+  if (const std::optional<SnapshotFailure> failed = snapshots_.Write()) {
+    std::fprintf(stderr, "fpdemo: cannot write the snapshot %s: %s\n", failed->file.c_str(), failed->reason.c_str());
     throw pc::ProgramExit{kOutputFailedStatus};
   }
 }

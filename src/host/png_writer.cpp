@@ -3,16 +3,44 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
-#include <memory>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 namespace host {
 
 namespace {
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
+// Where libpng's output and allocations go; libpng calls back in C, so the
+// callbacks throw nothing and note a failure for the caller.
+struct PngSink {
+  std::string bytes;
+  bool out_of_memory = false;
 };
+
+void Append(png_structp png, png_bytep data, png_size_t length) {
+  PngSink& sink = *static_cast<PngSink*>(png_get_io_ptr(png));
+  try {
+    sink.bytes.append(reinterpret_cast<const char*>(data), length);
+    return;
+  } catch (const std::bad_alloc&) {
+    sink.out_of_memory = true;
+  }
+  png_error(png, "out of memory");  // outside the handler: it does not return
+}
+
+void Flush(png_structp) {}
+
+png_voidp Allocate(png_structp png, png_alloc_size_t size) {
+  void* block = std::malloc(size);
+  if (!block) static_cast<PngSink*>(png_get_mem_ptr(png))->out_of_memory = true;
+  return block;
+}
+
+void Free(png_structp, png_voidp block) { std::free(block); }
+
+[[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void IgnoreWarning(png_structp, png_const_charp) {}
 
 std::vector<uint8_t> RgbRows(const pc::Frame& frame) {
   std::vector<uint8_t> rgb(frame.pixels.size() * 3);
@@ -25,15 +53,16 @@ std::vector<uint8_t> RgbRows(const pc::Frame& frame) {
 }
 
 // libpng reports errors by longjmp, so this frame holds nothing that needs a destructor.
-bool Encode(std::FILE* file, const uint8_t* rgb, std::optional<PixelAspect> aspect) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool Encode(PngSink& sink, const uint8_t* rgb, std::optional<PixelAspect> aspect) {
+  png_structp png =
+      png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, Fail, IgnoreWarning, &sink, Allocate, Free);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &sink, Append, Flush);
   png_set_IHDR(png, info, pc::kScreenWidth, pc::kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   // Pixels per unit across and down: a narrow pixel puts more of them across.
@@ -48,11 +77,12 @@ bool Encode(std::FILE* file, const uint8_t* rgb, std::optional<PixelAspect> aspe
 }
 }  // namespace
 
-bool WritePng(const std::string& path, const pc::Frame& frame, std::optional<PixelAspect> aspect) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
+std::optional<std::string> EncodePng(const pc::Frame& frame, std::optional<PixelAspect> aspect) {
   const std::vector<uint8_t> rgb = RgbRows(frame);
-  return Encode(file.get(), rgb.data(), aspect) && std::fflush(file.get()) == 0;
+  PngSink sink;
+  if (Encode(sink, rgb.data(), aspect)) return std::move(sink.bytes);
+  if (sink.out_of_memory) throw std::bad_alloc();
+  return std::nullopt;
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
-// The screen as a PNG file (8-bit RGB), for snapshots and screenshots.
+// The screen as a PNG file (8-bit RGB), for snapshots and screenshots; the
+// bytes are made in memory, for whatever writes or sends them.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ struct PixelAspect {
 // The 640 x 350 screen shown at 4:3: pixels 35 wide for 48 high.
 inline constexpr PixelAspect kMonitorPixelAspect{35, 48};
 
-// False when the file cannot be written.
-bool WritePng(const std::string& path, const pc::Frame& frame, std::optional<PixelAspect> aspect = std::nullopt);
+// The bytes of the PNG file of `frame`, or nothing when the encoder fails;
+// throws std::bad_alloc when memory runs out.
+std::optional<std::string> EncodePng(const pc::Frame& frame, std::optional<PixelAspect> aspect = std::nullopt);
 
 }  // namespace host

@@ -1,29 +1,37 @@
 #include "host/screenshot.h"
 
-#include <ctime>
+#include <optional>
+#include <system_error>
 
 #include "host/png_writer.h"
+#include "host/whole_file.h"
 
 namespace host {
 
 namespace {
-std::filesystem::path FreeScreenshotPath(const std::filesystem::path& directory) {
-  std::time_t now = std::time(nullptr);
+// More screenshots in one second than anyone takes.
+constexpr int kNamesPerSecond = 1000;
+
+std::string Stem(std::time_t when) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&when, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string stem = std::string("fpdemo-") + stamp;
-  std::filesystem::path path = directory / (stem + ".png");
-  std::error_code error;
-  for (int n = 2; std::filesystem::exists(path, error); ++n) path = directory / (stem + "-" + std::to_string(n) + ".png");
-  return path;
+  return std::string("fpdemo-") + stamp;
 }
 }  // namespace
 
-bool WriteScreenshot(const pc::Frame& frame, const std::filesystem::path& directory, std::string& path) {
-  path = FreeScreenshotPath(directory).string();
-  return WritePng(path, frame, kMonitorPixelAspect);
+Screenshot WriteScreenshot(const pc::Frame& frame, const std::filesystem::path& directory, std::time_t when) {
+  if (!directory.is_absolute()) return {{}, "the directory fpdemo was started in cannot be found"};
+  const std::string stem = Stem(when);
+  const std::optional<std::string> png = EncodePng(frame, kMonitorPixelAspect);
+  for (int n = 1;; ++n) {
+    const std::filesystem::path path = directory / (n == 1 ? stem + ".png" : stem + "-" + std::to_string(n) + ".png");
+    if (!png) return {path, path.string() + ": the PNG encoder failed"};
+    const std::error_code error = CreateNewFile(path, *png);
+    if (!error) return {path, {}};
+    if (error != std::errc::file_exists || n == kNamesPerSecond) return {path, path.string() + ": " + error.message()};
+  }
 }
 
 }  // namespace host

@@ -1,10 +1,11 @@
 #include "host/snapshot.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "host/png_writer.h"
+#include "host/whole_file.h"
 #include "platform/pc/display.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/text_dump.h"
@@ -12,11 +13,10 @@
 namespace host {
 
 namespace {
-bool WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out.flush());
-}
+struct SnapshotFile {
+  std::filesystem::path path;
+  std::string bytes;
+};
 }  // namespace
 
 std::string AttributeDump() {
@@ -33,18 +33,26 @@ std::string AttributeDump() {
   return out;
 }
 
-std::optional<std::filesystem::path> SnapshotWriter::Write() {
-  char stem[16];
-  std::snprintf(stem, sizeof stem, "%03d", next_number_++);
+std::optional<SnapshotFailure> SnapshotWriter::Write() {
+  char stem_text[16];
+  std::snprintf(stem_text, sizeof stem_text, "%03d", next_number_++);
+  const std::string stem = stem_text;
   const pc::Machine& machine = pc::TheMachine();
   pc::Frame frame;
   pc::RenderScreen(machine, true, frame);
-  const std::filesystem::path png = directory_ / (std::string(stem) + ".png");
-  if (!WritePng(png.string(), frame)) return png;
-  const std::filesystem::path text = directory_ / (std::string(stem) + ".txt");
-  if (!WriteText(text, pc::TextScreenDump(machine.adapter))) return text;
-  const std::filesystem::path attributes = directory_ / (std::string(stem) + ".attr");
-  if (attributes_ && !WriteText(attributes, AttributeDump())) return attributes;
+  const std::filesystem::path png_path = directory_ / (stem + ".png");
+  std::optional<std::string> png = EncodePng(frame);
+  if (!png) return SnapshotFailure{png_path, "the PNG encoder failed"};
+  std::vector<SnapshotFile> files{{png_path, std::move(*png)},
+                                  {directory_ / (stem + ".txt"), pc::TextScreenDump(machine.adapter)}};
+  if (attributes_) files.push_back({directory_ / (stem + ".attr"), AttributeDump()});
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (const std::error_code error = ReplaceFile(files[i].path, files[i].bytes)) {
+      std::error_code ignored;
+      for (std::size_t written = 0; written < i; ++written) std::filesystem::remove(files[written].path, ignored);
+      return SnapshotFailure{files[i].path, error.message()};
+    }
+  }
   return std::nullopt;
 }
 

@@ -8,14 +8,19 @@
 
 namespace host {
 
+struct SnapshotFailure {
+  std::filesystem::path file;
+  std::string reason;
+};
+
 class SnapshotWriter {
  public:
   SnapshotWriter(std::filesystem::path directory, bool attributes)
       : directory_(std::move(directory)), attributes_(attributes) {}
 
-  // Writes the next snapshot of the machine's screen; the first file that
-  // could not be written, if any.
-  std::optional<std::filesystem::path> Write();
+  // Writes the next snapshot of the machine's screen, each file whole and
+  // all of them or none; the file that could not be written, if any, and why.
+  std::optional<SnapshotFailure> Write();
 
  private:
   std::filesystem::path directory_;

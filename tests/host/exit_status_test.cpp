@@ -140,7 +140,8 @@ TEST(UnwritableSnapshot, EndsTheRunWithStatus5NamingTheFile) {
       "--headless --frozen-clock --keys 'E snap Enter' --snap-dir '" + (blocker / "snaps").string() + "'",
       {.standard_output = "/dev/null"});
   EXPECT_EQ(result.exit_status, 5) << result.output;
-  EXPECT_EQ(result.output, "fpdemo: cannot write the snapshot " + (blocker / "snaps" / "001.png").string() + "\n");
+  EXPECT_EQ(result.output,
+            "fpdemo: cannot write the snapshot " + (blocker / "snaps" / "001.png").string() + ": Not a directory\n");
 }
 
 struct SignalCase {

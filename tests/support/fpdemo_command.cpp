@@ -21,6 +21,7 @@ std::string Quoted(const std::string& word) {
 CommandResult RunFpdemoCommand(const std::string& arguments, const CommandOptions& options) {
   std::string command;
   if (!options.directory.empty()) command = "cd " + Quoted(options.directory.string()) + " && ";
+  if (!options.wrapper.empty()) command += options.wrapper + " ";
   command += Quoted(FPDEMO_BINARY) + " " + arguments + " 2>&1";
   if (!options.standard_output.empty()) command += " >" + Quoted(options.standard_output);
   int widowed_pipe[2] = {-1, -1};

@@ -16,6 +16,9 @@ struct CommandOptions {
   // Standard output a pipe whose reader has gone, as in `fpdemo ... | true`
   // once true has ended, with SIGPIPE at its default as a shell leaves it.
   bool reader_gone = false;
+  // A command fpdemo and its arguments are handed to, which runs them as
+  // "$0" "$@", e.g. "sh -c 'ulimit -v 100000; exec \"$0\" \"$@\"'".
+  std::string wrapper{};
 };
 
 // `arguments` are shell words after the binary's path, e.g. "--keys 'E snap'".

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -171,11 +172,11 @@ void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_,
 void SdlWindow::ToggleFullScreen() { fullscreen_.Toggle(window_); }
 
 void SdlWindow::SaveScreenshot(const pc::Frame& frame) {
-  std::string path;
-  if (WriteScreenshot(frame, screenshot_dir_, path)) {
-    std::fprintf(stderr, "fpdemo: screenshot written to %s\n", path.c_str());
+  const Screenshot screenshot = WriteScreenshot(frame, screenshot_dir_, std::time(nullptr));
+  if (screenshot.error.empty()) {
+    std::fprintf(stderr, "fpdemo: screenshot written to %s\n", screenshot.path.c_str());
   } else {
-    std::fprintf(stderr, "fpdemo: could not write a screenshot in %s\n", screenshot_dir_.c_str());
+    std::fprintf(stderr, "fpdemo: cannot write a screenshot: %s\n", screenshot.error.c_str());
   }
 }
 
