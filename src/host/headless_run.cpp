@@ -1,5 +1,6 @@
 #include "host/headless_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -10,8 +11,17 @@
 #include "host/key_script_file.h"
 #include "host/program_run.h"
 #include "host/snapshot.h"
+#include "host/start_directory.h"
 
 namespace host {
+
+namespace {
+bool TakesSnapshots(const std::vector<ScriptToken>& script) {
+  return std::any_of(script.begin(), script.end(), [](const ScriptToken& token) {
+    return token.kind == ScriptToken::Kind::kSnap || token.kind == ScriptToken::Kind::kSnapNow;
+  });
+}
+}  // namespace
 
 int RunHeadless(const HostOptions& options) {
   std::string script_text = options.keys;
@@ -22,9 +32,12 @@ int RunHeadless(const HostOptions& options) {
     std::fprintf(stderr, "fpdemo: %s\n", error.c_str());
     return kUsageStatus;
   }
+  const std::filesystem::path snap_dir = InStartDirectory(options.snap_dir.empty() ? "." : options.snap_dir, error);
+  if (snap_dir.empty() && TakesSnapshots(script)) {
+    std::fprintf(stderr, "fpdemo: cannot write the snapshots: %s\n", error.c_str());
+    return kOutputFailedStatus;
+  }
   std::error_code fs_error;
-  const std::filesystem::path snap_dir =
-      std::filesystem::absolute(options.snap_dir.empty() ? "." : options.snap_dir, fs_error);
   std::filesystem::create_directories(snap_dir, fs_error);
   if (!EnterDataDirectory(options.data_dir)) return kUsageStatus;
   HeadlessHost host(std::move(script), SnapshotWriter(snap_dir, options.dump_attributes));

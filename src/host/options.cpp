@@ -199,7 +199,9 @@ Options:
                        length, in place of --keys; - reads standard input
   --snap-dir DIR       with --headless: where snapshots go: NNN.png (640 x
                        350), NNN.txt (the 80 x 25 text screen in UTF-8),
-                       numbered from 001 (default: the current directory)
+                       numbered from 001 (default: the directory fpdemo
+                       was started in; a run with snapshots ends with status
+                       5 when that cannot be found)
   --dump-attributes    with --headless: also write NNN.attr, 25 rows of 80
                        attribute bytes in hex
   --machine NAME       the PC whose speed is modelled: xt (8088 4.77 MHz with

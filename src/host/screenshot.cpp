@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "host/png_writer.h"
+#include "host/start_directory.h"
 #include "host/whole_file.h"
 
 namespace host {
@@ -22,7 +23,7 @@ std::string Stem(std::time_t when) {
 }  // namespace
 
 Screenshot WriteScreenshot(const pc::Frame& frame, const std::filesystem::path& directory, std::time_t when) {
-  if (!directory.is_absolute()) return {{}, "the directory fpdemo was started in cannot be found"};
+  if (!directory.is_absolute()) return {{}, kStartDirectoryNotFound};
   const std::string stem = Stem(when);
   const std::optional<std::string> png = EncodePng(frame, kMonitorPixelAspect);
   for (int n = 1;; ++n) {
