@@ -178,9 +178,9 @@ class IntegerCharges : public ::testing::TestWithParam<ChargeCase> {
     runtime::StartRuntime();
     textwin::ResetKit();
     if (c.prepare) c.prepare();
-    const int64_t before = pc::ChargedPicoseconds();
+    const pc::Picoseconds before = pc::ChargedPicoseconds();
     c.work();
-    return pc::ChargedPicoseconds() - before;
+    return static_cast<int64_t>(pc::ChargedPicoseconds() - before);
   }
   void TearDown() override {
     graph::closegraph();

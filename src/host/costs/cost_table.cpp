@@ -18,7 +18,7 @@ StatementValues Arguments() { return {fpu::Float64Of(1.2345), fpu::Float64Of(0.6
 template <class P>
 double ChargedMicroseconds(StatementId id) {
   StatementValues values = Arguments();
-  const int64_t before = pc::ChargedPicoseconds();
+  const pc::Picoseconds before = pc::ChargedPicoseconds();
   RunStatement<P>(id, values);
   return static_cast<double>(pc::ChargedPicoseconds() - before) / 1e6;
 }

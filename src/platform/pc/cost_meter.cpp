@@ -4,10 +4,10 @@
 
 namespace pc {
 
-int64_t ChargedPicoseconds() {
-  int64_t total = detail::g_settled_picoseconds;
+Picoseconds ChargedPicoseconds() {
+  Picoseconds total = detail::g_settled_picoseconds;
   for (size_t slot = 0; slot < kCostSlotCount; ++slot)
-    total += detail::g_slot_counts[slot] * detail::g_slot_costs[slot];
+    total += static_cast<Picoseconds>(detail::g_slot_counts[slot]) * detail::g_slot_costs[slot];
   return total;
 }
 

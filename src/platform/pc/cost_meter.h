@@ -17,13 +17,17 @@
 
 namespace pc {
 
+// Wide enough for centuries of modelled time: 2^63 picoseconds are only 106
+// days.
+using Picoseconds = __int128;
+
 namespace detail {
 // The machine in force's cost of each slot (work.h), in picoseconds.
 inline std::array<int64_t, kCostSlotCount> g_slot_costs{};
 // How often each slot was charged since the costs last changed, and what was
 // charged before that.
 inline std::array<int64_t, kCostSlotCount> g_slot_counts{};
-inline int64_t g_settled_picoseconds = 0;
+inline Picoseconds g_settled_picoseconds = 0;
 // Whether charges count: on a period machine, and there not inside a piece of
 // work charged as a whole, whose parts are not charged on their own.
 inline bool g_counting = false;
@@ -47,7 +51,7 @@ inline void Charge(FloatPath path, FloatWork work) {
 }
 
 // Everything charged since the meter was cleared.
-int64_t ChargedPicoseconds();
+Picoseconds ChargedPicoseconds();
 void ClearCostMeter();
 // From now on each slot costs what `costs` say, and charges count unless every
 // cost is zero; what was charged stays as it was.
