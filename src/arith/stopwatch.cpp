@@ -12,8 +12,6 @@ char long_text[12];
 char short_text[9];
 char exact_text[32];
 
-int64_t SteadyNow() { return pc::TheMachine().clock.SteadyNanoseconds(); }
-
 // Two digits with a leading zero; a field that needs more gives no text.
 void FieldText(int value, char (&text)[3]) {
   if (value < 0 || value > 99) {
@@ -27,14 +25,20 @@ void FieldText(int value, char (&text)[3]) {
 
 }  // namespace
 
+// The time of day's hundredth starts afresh at the start reading, as a
+// stopwatch's own counter starts at zero: otherwise the part of a hundredth
+// gone by before the start would count as a whole one at the stop.
 void StartStopwatch() {
-  Stopwatch.start = textwin::CurrentPackedTime();
-  Stopwatch.start_nanoseconds = SteadyNow();
+  const textwin::TimeReading now = textwin::CurrentTime();
+  pc::TheMachine().clock.StartHundredthAt(now.nanoseconds);
+  Stopwatch.start = now.time;
+  Stopwatch.start_nanoseconds = now.nanoseconds;
 }
 
 void StopStopwatch() {
-  Stopwatch.stop_nanoseconds = SteadyNow();
-  Stopwatch.stop = textwin::CurrentPackedTime();
+  const textwin::TimeReading now = textwin::CurrentTime();
+  Stopwatch.stop = now.time;
+  Stopwatch.stop_nanoseconds = now.nanoseconds;
 }
 
 textwin::PackedTime ElapsedTime() {

@@ -1,6 +1,8 @@
 #pragma once
-// The program's one stopwatch: two readings of the time of day in
-// hundredths, and beside them the exact steady-clock duration.
+// The program's one stopwatch: two readings of the clock, each its time of
+// day in hundredths and its steady nanoseconds at the same instant. The
+// elapsed time, worked out field by field, is the exact duration between them
+// in whole hundredths (modulo 24 hours).
 #include <cstdint>
 
 #include "platform/textwin/packed_time.h"

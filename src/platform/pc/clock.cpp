@@ -22,6 +22,13 @@ int64_t LocalTimeOfDayNs() {
   localtime_r(&now, &local);
   return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 100 * kNsPerHundredth;
 }
+
+// `ns` within one day, from 0: the time of day of any instant of the clock's
+// range, without an overflow.
+int64_t WithinDay(int64_t ns) {
+  const int64_t within = ns % kNsPerDay;
+  return within < 0 ? within + kNsPerDay : within;
+}
 }  // namespace
 
 Clock::Clock(bool modelled)
@@ -35,7 +42,7 @@ int64_t Clock::RealElapsed() const {
 
 int64_t Clock::SourceNanoseconds() const {
   constexpr int64_t kPicosecondsPerNanosecond = 1000;
-  return modelled_ ? ChargedPicoseconds() / kPicosecondsPerNanosecond : RealElapsed();
+  return modelled_ ? static_cast<int64_t>(ChargedPicoseconds() / kPicosecondsPerNanosecond) : RealElapsed();
 }
 
 int64_t Clock::SteadyNanoseconds() const { return carried_ns_ + (SourceNanoseconds() - source_origin_) + virtual_ns_; }
@@ -57,19 +64,26 @@ void Clock::Freeze(bool frozen) {
 void Clock::SetTimeOfDay(TimeOfDay time) {
   const int64_t wanted =
       (((time.hours * 60LL + time.minutes) * 60 + time.seconds) * 100 + time.hundredths) * kNsPerHundredth;
-  day_offset_ns_ = wanted - SteadyNanoseconds();
+  day_offset_ns_ = WithinDay(wanted - WithinDay(SteadyNanoseconds()));
 }
 
-TimeOfDay Clock::Now() const {
-  int64_t ns = (day_offset_ns_ + SteadyNanoseconds()) % kNsPerDay;
-  if (ns < 0) ns += kNsPerDay;
-  int64_t hundredths = ns / kNsPerHundredth;
-  TimeOfDay t;
-  t.hundredths = static_cast<uint8_t>(hundredths % 100);
-  t.seconds = static_cast<uint8_t>(hundredths / 100 % 60);
-  t.minutes = static_cast<uint8_t>(hundredths / 6000 % 60);
-  t.hours = static_cast<uint8_t>(hundredths / 360000);
-  return t;
+int64_t Clock::DayNanosecondsAt(int64_t nanoseconds) const {
+  return WithinDay(day_offset_ns_ + WithinDay(nanoseconds));
+}
+
+void Clock::StartHundredthAt(int64_t nanoseconds) {
+  day_offset_ns_ = WithinDay(day_offset_ns_ - DayNanosecondsAt(nanoseconds) % kNsPerHundredth);
+}
+
+ClockReading Clock::Read() const {
+  ClockReading reading;
+  reading.nanoseconds = SteadyNanoseconds();
+  const int64_t hundredths = DayNanosecondsAt(reading.nanoseconds) / kNsPerHundredth;
+  reading.time.hundredths = static_cast<uint8_t>(hundredths % 100);
+  reading.time.seconds = static_cast<uint8_t>(hundredths / 100 % 60);
+  reading.time.minutes = static_cast<uint8_t>(hundredths / 6000 % 60);
+  reading.time.hours = static_cast<uint8_t>(hundredths / 360000);
+  return reading;
 }
 
 }  // namespace pc

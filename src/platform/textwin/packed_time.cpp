@@ -18,10 +18,10 @@ TimeFields UnpackTime(PackedTime time) {
                     static_cast<int>((time >> 11) & 0x3F), static_cast<int>((time >> 17) & 0x7F)};
 }
 
-PackedTime CurrentPackedTime() {
+TimeReading CurrentTime() {
   internal::ChargeKitCall();
-  const pc::TimeOfDay now = pc::TheMachine().clock.Now();
-  return PackTime(now.hours, now.minutes, now.seconds, now.hundredths);
+  const pc::ClockReading now = pc::TheMachine().clock.Read();
+  return {PackTime(now.time.hours, now.time.minutes, now.time.seconds, now.time.hundredths), now.nanoseconds};
 }
 
 }  // namespace textwin

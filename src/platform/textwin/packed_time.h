@@ -15,7 +15,12 @@ struct TimeFields {
 // hundredths 0-99.
 PackedTime PackTime(int hours, int minutes, int seconds, int hundredths);
 TimeFields UnpackTime(PackedTime time);
-// The virtual PC's time of day, packed.
-PackedTime CurrentPackedTime();
+// One reading of the virtual PC's clock: the time of day, packed, and the
+// clock's steady nanoseconds at the same instant.
+struct TimeReading {
+  PackedTime time = 0;
+  int64_t nanoseconds = 0;
+};
+TimeReading CurrentTime();
 
 }  // namespace textwin
