@@ -8,8 +8,7 @@
 #include "gkit/pcx_palette.h"
 #include "gkit/pcx_source.h"
 #include "gkit/picture_rows.h"
-#include "platform/pc/adapter.h"
-#include "platform/pc/machine.h"
+#include "gkit/planar_registers.h"
 
 namespace gkit {
 
@@ -123,11 +122,7 @@ int16_t ShowPicture(const char* name) {
   if (header.planes == kEgaPlanes) LoadHeaderPalette(header.palette);
   DrawRows(header, data, line, line_size);
   KitFree(line);
-  if (header.planes == kEgaPlanes) {
-    pc::Adapter& adapter = pc::TheMachine().adapter;
-    adapter.WritePort(pc::kSequencerIndexPort, pc::kMapMask);
-    adapter.WritePort(pc::kSequencerDataPort, 0x0F);
-  }
+  if (header.planes == kEgaPlanes) SetMapMask(kAllPlanes);
   return 0;
 }
 

@@ -3,20 +3,14 @@
 #include <algorithm>
 
 #include "gkit/kit_state.h"
+#include "gkit/planar_registers.h"
 #include "gkit/video_memory.h"
 #include "platform/pc/adapter.h"
-#include "platform/pc/machine.h"
 
 namespace gkit {
 
 namespace {
 constexpr uint32_t kInterleaveBank = 0x2000;
-
-void SelectPlane(int plane) {
-  pc::Adapter& adapter = pc::TheMachine().adapter;
-  adapter.WritePort(pc::kSequencerIndexPort, pc::kMapMask);
-  adapter.WritePort(pc::kSequencerDataPort, static_cast<uint8_t>(1 << plane));
-}
 
 void CopyBytes(const uint8_t* from, int count, uint32_t page_offset) {
   const Paragraph base = Kit().DrawPageBase;
@@ -32,7 +26,7 @@ void CopyFirstPlane(const PictureLine& line, uint32_t page_offset, int page_row_
 void CopyPlanes(const PictureLine& line, uint32_t page_offset, int page_row_bytes) {
   const int count = std::min({line.row_bytes, line.bytes_per_plane, page_row_bytes});
   for (int p = 0; p < std::min(line.planes, pc::kPlaneCount); ++p) {
-    SelectPlane(p);
+    SetMapMask(static_cast<uint8_t>(1 << p));
     CopyBytes(line.bytes + p * line.bytes_per_plane, count, page_offset);
   }
 }

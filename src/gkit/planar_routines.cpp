@@ -3,26 +3,15 @@
 #include <cstdint>
 
 #include "gkit/kit_state.h"
+#include "gkit/planar_registers.h"
 #include "gkit/video_memory.h"
 #include "platform/pc/adapter.h"
-#include "platform/pc/machine.h"
 
 namespace gkit {
 
 namespace {
-constexpr uint8_t kFunctionReplace = 0x00;
-constexpr uint8_t kFunctionXor = 0x18;
 constexpr uint8_t kWriteMode0 = 0;
 constexpr uint8_t kWriteMode2 = 2;
-constexpr uint8_t kAllPlanes = 0x0F;
-
-void SetGraphics(uint8_t index, uint8_t value) {
-  pc::Adapter& adapter = pc::TheMachine().adapter;
-  adapter.WritePort(pc::kGraphicsIndexPort, index);
-  adapter.WritePort(pc::kGraphicsDataPort, value);
-}
-
-uint8_t Function() { return Kit().XorMode ? kFunctionXor : kFunctionReplace; }
 
 bool OnPage(int x, int y) { return x >= 0 && y >= 0 && x < Kit().Width && y < Kit().Height; }
 
@@ -50,7 +39,7 @@ void BeginSetReset(int colour) {
   SetGraphics(pc::kGraphicsMode, kWriteMode0);
   SetGraphics(pc::kSetReset, static_cast<uint8_t>(colour & kAllPlanes));
   SetGraphics(pc::kEnableSetReset, kAllPlanes);
-  SetGraphics(pc::kDataRotate, Function());
+  SetGraphics(pc::kDataRotate, DrawFunction());
 }
 
 void EndSetReset() {
@@ -65,7 +54,7 @@ void PlanarPixel(int x, int y, int colour) {
   if (!OnPage(x, y)) return;
   SetGraphics(pc::kBitMask, PixelMask(x));
   SetGraphics(pc::kGraphicsMode, kWriteMode2);
-  SetGraphics(pc::kDataRotate, Function());
+  SetGraphics(pc::kDataRotate, DrawFunction());
   LatchedWrite(ByteAddress(x, y), static_cast<uint8_t>(colour));
   SetGraphics(pc::kBitMask, 0xFF);
   SetGraphics(pc::kGraphicsMode, kWriteMode0);

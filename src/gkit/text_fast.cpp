@@ -1,32 +1,17 @@
 #include "gkit/text_fast.h"
 
 #include "gkit/kit_state.h"
+#include "gkit/planar_registers.h"
 #include "gkit/text_glyphs.h"
 #include "gkit/video_memory.h"
 #include "platform/pc/adapter.h"
-#include "platform/pc/machine.h"
 
 namespace gkit {
 
 namespace {
-constexpr uint8_t kAllPlanes = 0x0F;
-constexpr uint8_t kFunctionReplace = 0x00;
-constexpr uint8_t kFunctionXor = 0x18;
 constexpr uint32_t kInterleaveBank = 0x2000;
 
 int FloorDiv8(int value) { return value >= 0 ? value / 8 : -((7 - value) / 8); }
-
-void SetGraphics(uint8_t index, uint8_t value) {
-  pc::Adapter& adapter = pc::TheMachine().adapter;
-  adapter.WritePort(pc::kGraphicsIndexPort, index);
-  adapter.WritePort(pc::kGraphicsDataPort, value);
-}
-
-void SetMapMask(uint8_t planes) {
-  pc::Adapter& adapter = pc::TheMachine().adapter;
-  adapter.WritePort(pc::kSequencerIndexPort, pc::kMapMask);
-  adapter.WritePort(pc::kSequencerDataPort, planes);
-}
 
 // How one mode takes a byte of ink pixels at byte column `column` of row y.
 class InkWriter {
@@ -43,7 +28,7 @@ class PlanarInk : public InkWriter {
   explicit PlanarInk(int colour) : colour_(static_cast<uint8_t>(colour & kAllPlanes)) {
     SetGraphics(pc::kGraphicsMode, 0);
     SetGraphics(pc::kEnableSetReset, 0);
-    SetGraphics(pc::kDataRotate, Kit().XorMode ? kFunctionXor : kFunctionReplace);
+    SetGraphics(pc::kDataRotate, DrawFunction());
   }
   ~PlanarInk() override {
     SetGraphics(pc::kBitMask, 0xFF);
