@@ -5,11 +5,15 @@
 
 namespace demoscreen {
 
-void EnterGraphics() {
+void InitGraphics() {
   int driver = frame::GraphicsDriver, mode = frame::GraphicsMode;
   graph::initgraph(&driver, &mode, "");
   frame::GraphicsDriver = static_cast<int16_t>(driver);
   frame::GraphicsMode = static_cast<int16_t>(mode);
+}
+
+void EnterGraphics() {
+  InitGraphics();
   frame::GraphicsMaxX = static_cast<int16_t>(graph::getmaxx());
   frame::GraphicsMaxY = static_cast<int16_t>(graph::getmaxy());
 }

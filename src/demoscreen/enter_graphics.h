@@ -3,7 +3,10 @@
 
 namespace demoscreen {
 
-// initgraph with the program's driver and mode; the screen bounds reread.
+// initgraph with the program's driver and mode, which take back what it
+// gives; the screen bounds keep the values of start-up.
+void InitGraphics();
+// InitGraphics, then the screen bounds reread from the library.
 void EnterGraphics();
 
 }  // namespace demoscreen

@@ -2,6 +2,7 @@
 
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
+#include "demoscreen/enter_graphics.h"
 #include "earthmoon/closing/animate_emblem.h"
 #include "earthmoon/closing/closing_state.h"
 #include "earthmoon/closing/closing_text.h"
@@ -24,10 +25,7 @@ constexpr int16_t kWhite = 15;
 // edge colour of the flight.
 void EnterClosingGraphics() {
   if (CoprocessorPresent) UseCoprocessor();
-  int driver = frame::GraphicsDriver, mode = frame::GraphicsMode;
-  graph::initgraph(&driver, &mode, "");
-  frame::GraphicsDriver = static_cast<int16_t>(driver);
-  frame::GraphicsMode = static_cast<int16_t>(mode);
+  demoscreen::InitGraphics();
   DeclareKitForGraphics();
   graph::setbkcolor(0);
   View().LineColour = CoprocessorPresent ? kYellow : kWhite;
