@@ -24,23 +24,46 @@ TEST(Pacer, SleepsUntilRealTimeReachesTheVirtualMoment) {
   EXPECT_EQ(pacer.SleepBefore(25 * kMs, kStartReal + 26 * kMs), 0);
 }
 
-TEST(Pacer, PollSleepsOnlyPastAFrameAndThenUntilAFrameBehind) {
+// A real moment within video frame 300, 5 ms after it began.
+constexpr int64_t kInFrame = 300 * host::kVideoFrameNs + 5 * kMs;
+
+TEST(Pacer, PollSleepsOnlyOnceTheVirtualClockReachesALaterFrame) {
   host::Pacer pacer;
-  pacer.Anchor(0, kStartReal);
-  EXPECT_EQ(pacer.SleepAtPoll(host::Pacer::kPollLeadNs, kStartReal), 0);
-  const int64_t lead = host::Pacer::kPollLeadNs + 1;
-  const int64_t sleep = pacer.SleepAtPoll(lead, kStartReal);
-  EXPECT_EQ(sleep, lead + host::Pacer::kPollLagNs);
-  EXPECT_LE(host::Pacer::kPollLeadNs, host::Pacer::kFrameNs) << "the virtual clock never leads by more than a frame";
+  pacer.Anchor(0, kInFrame);
+  const int64_t to_next_frame = host::kVideoFrameNs - 5 * kMs;
+  EXPECT_EQ(pacer.SleepAtPoll(to_next_frame - 1, kInFrame), 0) << "still within the frame real time is in";
+  EXPECT_EQ(pacer.SleepAtPoll(to_next_frame, kInFrame), to_next_frame) << "until the next frame begins";
+  EXPECT_EQ(pacer.SleepAtPoll(to_next_frame + 2 * host::kVideoFrameNs + kMs, kInFrame),
+            to_next_frame + 2 * host::kVideoFrameNs)
+      << "until the frame the virtual moment falls in begins";
 }
 
-TEST(Pacer, SleepingIntoTheLagKeepsTheAnchor) {
+TEST(Pacer, PollWakesAtAFrameStartLessThanAFrameBehindTheVirtualClock) {
+  for (const int64_t lead : {int64_t{0}, 3 * kMs, 11 * kMs, 12 * kMs, 20 * kMs, 45 * kMs, 170 * kMs}) {
+    host::Pacer pacer;
+    pacer.Anchor(0, kInFrame);
+    const int64_t woken = kInFrame + pacer.SleepAtPoll(lead, kInFrame);
+    const int64_t lead_then = pacer.RealAt(lead) - woken;
+    EXPECT_GE(lead_then, 0) << lead;
+    EXPECT_LT(lead_then, host::kVideoFrameNs) << lead;
+    EXPECT_TRUE(woken == kInFrame || woken == host::VideoFrameStart(woken)) << lead;
+    EXPECT_EQ(pacer.VirtualAt(woken), woken - kInFrame) << "the anchor stays";
+  }
+}
+
+TEST(Pacer, PostponingKeepsTheLeadAndTheLag) {
   host::Pacer pacer;
   pacer.Anchor(0, kStartReal);
-  const int64_t lead = host::Pacer::kPollLeadNs + kMs;
-  const int64_t woke = kStartReal + pacer.SleepAtPoll(lead, kStartReal) + 2 * kMs;  // woken a little late
-  EXPECT_EQ(pacer.SleepAtPoll(lead, woke), 0);
-  EXPECT_EQ(pacer.VirtualAt(woke), woke - kStartReal) << "the frame behind is worked off, not given up";
+  const int64_t pause = 2'000 * kMs;
+  EXPECT_EQ(pacer.SleepBefore(300 * kMs, kStartReal + 100 * kMs), 200 * kMs);
+  pacer.Postpone(pause);
+  EXPECT_EQ(pacer.SleepBefore(300 * kMs, kStartReal + 100 * kMs + pause), 200 * kMs);
+  // 20 ms behind (within what is made up) before a pause, and after it.
+  EXPECT_EQ(pacer.SleepBefore(300 * kMs, kStartReal + 320 * kMs + pause), 0);
+  pacer.Postpone(pause);
+  const int64_t resumed = kStartReal + 320 * kMs + 2 * pause;
+  EXPECT_EQ(pacer.SleepBefore(300 * kMs, resumed), 0);
+  EXPECT_EQ(pacer.VirtualAt(resumed), 320 * kMs) << "the lag is made up, not given up";
 }
 
 TEST(Pacer, SmallLagIsMadeUpWithoutReanchoring) {
@@ -67,6 +90,12 @@ TEST(Pacer, PollAlsoReanchorsAfterAStall) {
   pacer.Anchor(0, kStartReal);
   EXPECT_EQ(pacer.SleepAtPoll(0, kStartReal + 500 * kMs), 0);
   EXPECT_EQ(pacer.VirtualAt(kStartReal + 500 * kMs), 0);
+}
+
+TEST(VideoFrames, StartAtWholeFramesOfTheRealClock) {
+  EXPECT_EQ(host::VideoFrameStart(kInFrame), 300 * host::kVideoFrameNs);
+  EXPECT_EQ(host::VideoFrameStart(300 * host::kVideoFrameNs), 300 * host::kVideoFrameNs);
+  EXPECT_EQ(host::VideoFrameStart(301 * host::kVideoFrameNs - 1), 300 * host::kVideoFrameNs);
 }
 
 TEST(Pacer, KeyMomentsFollowTheAnchor) {

@@ -24,7 +24,7 @@ ScaledPicture Scale(const pc::Frame& frame, int width, int height) {
   host::SharpScaler scaler;
   scaler.Resize(width, height);
   ScaledPicture out{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0x123456)};
-  scaler.Scale(frame, host::kWholeScreen, out.pixels.data(), width);
+  scaler.Scale(frame, pc::kWholeScreen, out.pixels.data(), width);
   return out;
 }
 
@@ -61,6 +61,35 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SharpScalerSizes,
                          ::testing::Values(std::pair{960, 720}, std::pair{1440, 1080}, std::pair{1000, 750},
                                            std::pair{1920, 1440}));
 
+// Rows of two colours in turn, scaled in both directions: every output
+// pixel mixes the two by one weight w of 256, each channel on its own as
+// (first * (256 - w) + second * w) / 256 rounded down.
+TEST(SharpScaler, BlendsEachChannelByOneWeight) {
+  constexpr uint32_t kFirst = 0x10E080, kSecond = 0xF02004;
+  pc::Frame frame;
+  for (int y = 0; y < pc::kScreenHeight; ++y)
+    for (int x = 0; x < pc::kScreenWidth; ++x) frame.pixels[y * pc::kScreenWidth + x] = (y % 2) ? kSecond : kFirst;
+  const ScaledPicture out = Scale(frame, 1000, 750);
+  auto mixes = [](uint32_t pixel, uint32_t a, uint32_t b) {
+    for (uint32_t w = 0; w <= 256; ++w) {
+      bool all = true;
+      for (const int shift : {0, 8, 16, 24}) {
+        const uint32_t ca = a >> shift & 0xFF, cb = b >> shift & 0xFF;
+        all = all && (pixel >> shift & 0xFF) == (ca * (256 - w) + cb * w) / 256;
+      }
+      if (all) return true;
+    }
+    return false;
+  };
+  int blended = 0;
+  for (int y = 0; y < 750; ++y) {
+    const uint32_t pixel = out.pixels[static_cast<size_t>(y) * 1000 + 500];
+    ASSERT_TRUE(mixes(pixel, kFirst, kSecond) || mixes(pixel, kSecond, kFirst)) << std::hex << pixel << " in row " << y;
+    if (pixel != kFirst && pixel != kSecond) ++blended;
+  }
+  EXPECT_GT(blended, 0) << "the rows do not fall on whole source rows";
+}
+
 // A black picture scaled whole, then one source row or column painted and
 // only it rescaled.
 struct LineChange {
@@ -77,8 +106,8 @@ TEST_P(SharpScalerLineChange, RescalesOnlyTheOutputLinesThatDependOnIt) {
   host::SharpScaler scaler;
   scaler.Resize(c.width, c.height);
   std::vector<uint32_t> out(static_cast<size_t>(c.width) * c.height, 0);
-  scaler.Scale(frame, host::kWholeScreen, out.data(), c.width);
-  host::PixelRegion changed = host::kWholeScreen;
+  scaler.Scale(frame, pc::kWholeScreen, out.data(), c.width);
+  pc::PixelRegion changed = pc::kWholeScreen;
   (c.row ? changed.first_row : changed.first_column) = c.line;
   (c.row ? changed.last_row : changed.last_column) = c.line;
   for (int y = changed.first_row; y <= changed.last_row; ++y)
@@ -111,7 +140,7 @@ TEST(SharpScaler, ScalingChangedRegionsMatchesAFreshScale) {
   host::SharpScaler scaler;
   scaler.Resize(1100, 820);
   std::vector<uint32_t> out(1100 * 820, 0);
-  scaler.Scale(frame, host::kWholeScreen, out.data(), 1100);
+  scaler.Scale(frame, pc::kWholeScreen, out.data(), 1100);
   uint32_t seed = 12345;
   auto next = [&seed](int limit) {
     seed = seed * 1103515245 + 12345;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "host/interactive/pixel_region.h"
 #include "platform/pc/display.h"
 #include "platform/pc/keyboard.h"
 
@@ -49,9 +48,9 @@ class Backend {
   // returns once some came or the time is up, or earlier for a reason of
   // its own. With 0 it reports what is pending without waiting.
   virtual void WaitForEvents(int64_t nanoseconds, BackendEvents& events) = 0;
-  // Draws the pixels of `changed` from the 640 x 350 `frame`; kWholeScreen
+  // Draws the pixels of `changed` from the 640 x 350 `frame`; pc::kWholeScreen
   // asks for everything, the surroundings of the picture included.
-  virtual void Show(const pc::Frame& frame, const PixelRegion& changed) = 0;
+  virtual void Show(const pc::Frame& frame, const pc::PixelRegion& changed) = 0;
   virtual void SetTitle(const std::string& title) = 0;
   virtual void ToggleFullScreen() = 0;
   // Saves `frame`, the picture last shown, where the user finds it.

@@ -22,18 +22,20 @@ void InteractiveHost::KeepPace(PaceAt at) {
     const int64_t sleep = pacer_.SleepAtPoll(clock.SteadyNanoseconds(), backend_.RealNanoseconds());
     if (sleep <= 0) return;
     const int64_t end = backend_.RealNanoseconds() + sleep;
-    SleepWhile([&] { return Paced() ? end - backend_.RealNanoseconds() : 0; });
+    SleepWhile([&] { return Paced() ? end - backend_.RealNanoseconds() : 0; }, true);
     return;
   }
-  SleepWhile([&] { return Paced() ? pacer_.SleepBefore(clock.SteadyNanoseconds(), backend_.RealNanoseconds()) : 0; });
+  SleepWhile([&] { return Paced() ? pacer_.SleepBefore(clock.SteadyNanoseconds(), backend_.RealNanoseconds()) : 0; },
+             at == PaceAt::kMoment);
 }
 
-void InteractiveHost::SleepWhile(const std::function<int64_t()>& remaining) {
+void InteractiveHost::SleepWhile(const std::function<int64_t()>& remaining, bool show_screen) {
   // The program does not draw while it sleeps: its screen is shown once,
   // when due, and after that only a blinking cursor changes it.
-  bool presented = presenter_.PresentIfDue();
+  bool presented = !show_screen || presenter_.PresentIfDue();
   for (int64_t left = remaining(); left > 0; left = remaining()) {
-    WaitForEvents(WakeWithin(presented ? left : std::min(left, presenter_.NanosecondsUntilDue())));
+    WaitForEvents(show_screen ? WakeWithin(presented ? left : std::min(left, presenter_.NanosecondsUntilDue())) : left);
+    if (!show_screen) continue;
     if (!presented || presenter_.NanosecondsToCursorBlink() >= 0) presented = presenter_.PresentIfDue() || presented;
   }
 }
@@ -62,7 +64,7 @@ void InteractiveHost::KeyboardPolled() {
 
 void InteractiveHost::PageShown() {
   if (!Paced()) return;
-  KeepPace(PaceAt::kMoment);
+  KeepPace(PaceAt::kPageMoment);
   presenter_.Present();
   ServeBackend();
 }
@@ -82,7 +84,7 @@ void InteractiveHost::RealTimeDelay(uint32_t milliseconds) {
   // Time spent paused does not count.
   auto running = [this] { return backend_.RealNanoseconds() - paused_ns_; };
   const int64_t deadline = running() + static_cast<int64_t>(milliseconds) * kNsPerMs;
-  SleepWhile([&] { return deadline - running(); });
+  SleepWhile([&] { return deadline - running(); }, true);
 }
 
 void InteractiveHost::WaitForKey() {
@@ -174,11 +176,10 @@ void InteractiveHost::ReleaseDueKeys() {
 void InteractiveHost::UseMachineModel(pc::MachineModel model) {
   pc::Machine& machine = pc::TheMachine();
   machine.UseModel(model);
-  if (Paced()) {
-    pacer_.Anchor(machine.clock.SteadyNanoseconds(), backend_.RealNanoseconds());
-  } else {
-    pacer_.Release();
-  }
+  // From one period machine to another the virtual clock reads on, and the
+  // pacer keeps its anchor and with it the lead it has; on today's computer
+  // there is none, and the next period machine anchors afresh.
+  if (!Paced()) pacer_.Release();
   ReleaseDueKeys();
   UpdateTitle();
 }
@@ -194,8 +195,9 @@ void InteractiveHost::BeginPause() {
 void InteractiveHost::EndPause() {
   pc::Machine& machine = pc::TheMachine();
   if (!machine.settings.frozen_clock) machine.clock.Freeze(false);
-  paused_ns_ += backend_.RealNanoseconds() - pause_start_ns_;
-  if (Paced()) pacer_.Anchor(machine.clock.SteadyNanoseconds(), backend_.RealNanoseconds());
+  const int64_t paused = backend_.RealNanoseconds() - pause_start_ns_;
+  paused_ns_ += paused;
+  pacer_.Postpone(paused);
   paused_ = false;
   UpdateTitle();
 }

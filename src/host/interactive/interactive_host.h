@@ -31,15 +31,18 @@ class InteractiveHost : public pc::HostHooks, private BackendEvents {
   void PageShown() override;
 
  private:
-  enum class PaceAt { kPoll, kMoment };
+  // Where the program is: at a keyboard poll, at a moment that must come in
+  // real time before it goes on (a delay's end, a wait for a key), or at a
+  // page just shown, which belongs to that moment and is not shown before.
+  enum class PaceAt { kPoll, kMoment, kPageMoment };
   // A period machine is in force: the host follows the virtual clock.
   static bool Paced();
   // Sleeps, with the backend served, while the virtual clock is ahead of real
-  // time; at a poll only once it leads by more than a poll may.
+  // time; at a poll only once it has reached a later video frame.
   void KeepPace(PaceAt at);
   // Sleeps while `remaining` gives a positive number of nanoseconds, with
-  // the backend served.
-  void SleepWhile(const std::function<int64_t()>& remaining);
+  // the backend served and, with `show_screen`, the screen shown when due.
+  void SleepWhile(const std::function<int64_t()>& remaining, bool show_screen);
   // Waits up to `nanoseconds` for the backend's events, handling them, and
   // stays paused for as long as a pause they began lasts.
   void WaitForEvents(int64_t nanoseconds);

@@ -22,8 +22,8 @@ int64_t Pacer::SleepBefore(int64_t virtual_ns, int64_t real_ns) {
 }
 
 int64_t Pacer::SleepAtPoll(int64_t virtual_ns, int64_t real_ns) {
-  const int64_t lead = Lead(virtual_ns, real_ns);
-  return lead > kPollLeadNs ? lead + kPollLagNs : 0;
+  const int64_t frame = VideoFrameStart(real_ns + Lead(virtual_ns, real_ns));
+  return frame > real_ns ? frame - real_ns : 0;
 }
 
 }  // namespace host

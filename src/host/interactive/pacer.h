@@ -5,33 +5,33 @@
 // moment, from which the pacer maps one clock onto the other.
 #include <cstdint>
 
+#include "host/interactive/video_frames.h"
+
 namespace host {
 
 class Pacer {
  public:
-  // A video frame of the monitor, 60 a second.
-  static constexpr int64_t kFrameNs = 16'666'667;
-  // A poll sleeps only once the virtual clock leads by more than a frame,
-  // and then until it is a frame behind: the program works through the
-  // next frame's time before it sleeps again, one sleep every two frames.
-  static constexpr int64_t kPollLeadNs = kFrameNs;
-  static constexpr int64_t kPollLagNs = kFrameNs;
-  // Behind by more than three frames (a stall of this computer), the lost
-  // time is given up, not caught up.
-  static constexpr int64_t kMaxLagNs = 3 * kFrameNs;
+  // Behind by more than three video frames (a stall of this computer), the
+  // lost time is given up, not caught up.
+  static constexpr int64_t kMaxLagNs = 3 * kVideoFrameNs;
 
   // From now on `virtual_ns` and `real_ns` are the same moment.
   void Anchor(int64_t virtual_ns, int64_t real_ns);
   // Forgets the anchor; the next pacing call anchors afresh.
   void Release() { anchored_ = false; }
   bool Anchored() const { return anchored_; }
+  // `real_ns` of real time did not count (the PC was paused): the mapping
+  // moves on by it, so the lead or lag it had is kept.
+  void Postpone(int64_t real_ns) { real_anchor_ += real_ns; }
 
   // The real nanoseconds to sleep, read at `real_ns`, until the virtual
   // moment `virtual_ns` is due; 0 when it is. Falling behind by more than
   // kMaxLagNs re-anchors.
   int64_t SleepBefore(int64_t virtual_ns, int64_t real_ns);
-  // At a keyboard poll: 0 while the lead is within kPollLeadNs, else the
-  // sleep until the virtual clock is kPollLagNs behind.
+  // At a keyboard poll: once the virtual moment falls in a later video frame
+  // than real time, the sleep until that frame begins; else 0. The program
+  // works through a frame's modelled time in one go, sleeps once a frame
+  // and never leads by a frame or more.
   int64_t SleepAtPoll(int64_t virtual_ns, int64_t real_ns);
 
   // The virtual moment of a real one, and back; only while anchored.

@@ -1,14 +1,13 @@
 #pragma once
-// Shows the virtual PC's screen through a backend: renders it, finds the
-// part that changed since the picture last shown, and decides when a new
-// picture is due, so that showing the screen takes only a small share of
-// the time. The text cursor blinks here too.
-#include <array>
+// Shows the virtual PC's screen through a backend: brings the picture up to
+// date where the screen changed, hands the backend that part, and decides
+// when a new picture is due, so that showing the screen takes only a small
+// share of the time. The text cursor blinks here too.
 #include <cstdint>
 
 #include "host/interactive/backend.h"
-#include "host/interactive/pixel_region.h"
 #include "platform/pc/display.h"
+#include "platform/pc/screen_tracker.h"
 
 namespace host {
 
@@ -20,7 +19,7 @@ class ScreenPresenter {
 
   // Shows the current screen now if it changed, or whole in any case with `force`.
   void Present(bool force = false);
-  // Presents at the display's rate at most, and less often when showing the
+  // Presents once a video frame at most, and less often when showing the
   // screen would take more than its share of the time; true when it was due.
   bool PresentIfDue();
   // Nanoseconds until PresentIfDue would present.
@@ -32,17 +31,16 @@ class ScreenPresenter {
 
  private:
   bool CursorPhase() const;
+  // How long after a picture the next may come, by the cost of the last.
   int64_t PresentInterval() const;
-  // Where the screen just rendered differs from the one shown.
-  PixelRegion ChangedRegion();
+  // The real moment the next picture is due.
+  int64_t DueAt() const;
 
   Backend& backend_;
-  pc::Frame frame_;
+  pc::ScreenTracker tracker_;
   pc::Frame shown_;
-  std::array<uint32_t, pc::kScreenWidth> column_changes_{};
   int64_t last_present_ns_ = 0;
   int64_t present_cost_ns_ = 0;  // of the last picture that changed
-  bool have_shown_ = false;
 };
 
 }  // namespace host

@@ -7,11 +7,24 @@
 namespace host {
 
 namespace {
+// Blends a share `weight` / 256 of pixel b into pixel a, channel by channel.
 uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
   const uint32_t keep = 256 - weight;
   const uint32_t red_blue = (((a & 0xFF00FF) * keep + (b & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
   const uint32_t green = (((a & 0x00FF00) * keep + (b & 0x00FF00) * weight) >> 8) & 0x00FF00;
   return red_blue | green;
+}
+
+// The same for `count` pixels of two rows, one weight for all: byte by
+// byte, which the compiler turns into vector multiplications.
+void BlendRows(const uint32_t* a, const uint32_t* b, uint32_t weight, uint32_t* out, size_t count) {
+  const auto* from = reinterpret_cast<const uint8_t*>(a);
+  const auto* to = reinterpret_cast<const uint8_t*>(b);
+  auto* blended = reinterpret_cast<uint8_t*>(out);
+  const auto keep = static_cast<uint16_t>(256 - weight), share = static_cast<uint16_t>(weight);
+  for (size_t i = 0; i < count * sizeof(uint32_t); ++i) {
+    blended[i] = static_cast<uint8_t>((from[i] * keep + to[i] * share) >> 8);
+  }
 }
 }  // namespace
 
@@ -58,11 +71,11 @@ void SharpScaler::ScaleRow(const uint32_t* source, uint32_t* out, int first_colu
   }
 }
 
-PixelRegion SharpScaler::Scale(const pc::Frame& frame, const PixelRegion& changed, uint32_t* out, int pitch) {
-  if (width_ <= 0 || height_ <= 0 || changed.Empty()) return kNoPixels;
+pc::PixelRegion SharpScaler::Scale(const pc::Frame& frame, const pc::PixelRegion& changed, uint32_t* out, int pitch) {
+  if (width_ <= 0 || height_ <= 0 || changed.Empty()) return pc::kNoPixels;
   const auto [first_x, last_x] = Reached(columns_, changed.first_column, changed.last_column);
   const auto [first_y, last_y] = Reached(rows_, changed.first_row, changed.last_row);
-  const PixelRegion written{first_y, last_y, first_x, last_x};
+  const pc::PixelRegion written{first_y, last_y, first_x, last_x};
   if (written.Empty()) return written;
   for (int row = changed.first_row; row <= changed.last_row; ++row) {
     ScaleRow(&frame.pixels[static_cast<size_t>(row) * pc::kScreenWidth],
@@ -76,8 +89,7 @@ PixelRegion SharpScaler::Scale(const pc::Frame& frame, const PixelRegion& change
     if (t.weight == 0) {
       std::memcpy(line, a, span * sizeof(uint32_t));
     } else {
-      const uint32_t* b = &scaled_rows_[static_cast<size_t>(t.second) * width_ + first_x];
-      for (size_t x = 0; x < span; ++x) line[x] = Blend(a[x], b[x], t.weight);
+      BlendRows(a, &scaled_rows_[static_cast<size_t>(t.second) * width_ + first_x], t.weight, line, span);
     }
   }
   return written;

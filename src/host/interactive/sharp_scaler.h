@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "host/interactive/pixel_region.h"
 #include "platform/pc/display.h"
 
 namespace host {
@@ -20,7 +19,7 @@ class SharpScaler {
 
   // Writes the output pixels that depend on the source pixels of `changed`
   // into `out` (0x00RRGGBB); returns the output region written.
-  PixelRegion Scale(const pc::Frame& frame, const PixelRegion& changed, uint32_t* out, int pitch);
+  pc::PixelRegion Scale(const pc::Frame& frame, const pc::PixelRegion& changed, uint32_t* out, int pitch);
 
  private:
   struct Tap {

@@ -165,7 +165,7 @@ void SdlWindow::HandleKeyDown(const SDL_KeyboardEvent& event, BackendEvents& eve
   if (command && !event.repeat) events.Command(*command);
 }
 
-void SdlWindow::Show(const pc::Frame& frame, const PixelRegion& changed) { surface_->Show(frame, changed); }
+void SdlWindow::Show(const pc::Frame& frame, const pc::PixelRegion& changed) { surface_->Show(frame, changed); }
 
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 

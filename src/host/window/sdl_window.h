@@ -29,7 +29,7 @@ class SdlWindow : public Backend {
 
   int64_t RealNanoseconds() const override;
   void WaitForEvents(int64_t nanoseconds, BackendEvents& events) override;
-  void Show(const pc::Frame& frame, const PixelRegion& changed) override;
+  void Show(const pc::Frame& frame, const pc::PixelRegion& changed) override;
   void SetTitle(const std::string& title) override;
   void ToggleFullScreen() override;
   void SaveScreenshot(const pc::Frame& frame) override;

@@ -39,16 +39,16 @@ SDL_Surface* WindowSurface::PreparedSurface(bool& laid_out) {
   return surface;
 }
 
-void WindowSurface::Show(const pc::Frame& frame, const PixelRegion& changed) {
+void WindowSurface::Show(const pc::Frame& frame, const pc::PixelRegion& changed) {
   bool laid_out = false;
   SDL_Surface* surface = PreparedSurface(laid_out);
   if (!surface) return;
-  const bool whole = laid_out || changed == kWholeScreen;
+  const bool whole = laid_out || changed == pc::kWholeScreen;
   SDL_Surface* target = staging_ ? staging_ : surface;
   const int x0 = staging_ ? 0 : picture_.x, y0 = staging_ ? 0 : picture_.y;
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   auto* pixels = static_cast<uint32_t*>(target->pixels) + static_cast<size_t>(y0) * (target->pitch / 4) + x0;
-  const PixelRegion written = scaler_.Scale(frame, whole ? kWholeScreen : changed, pixels, target->pitch / 4);
+  const pc::PixelRegion written = scaler_.Scale(frame, whole ? pc::kWholeScreen : changed, pixels, target->pitch / 4);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (written.Empty()) return;
   const SDL_Rect source{written.first_column, written.first_row, written.last_column - written.first_column + 1,

@@ -5,7 +5,6 @@
 // size.
 #include <SDL.h>
 
-#include "host/interactive/pixel_region.h"
 #include "host/interactive/sharp_scaler.h"
 #include "platform/pc/display.h"
 
@@ -19,8 +18,8 @@ class WindowSurface {
   ~WindowSurface();
 
   // Draws the pixels of `changed` from `frame` and updates that part of the
-  // window; everything on kWholeScreen or a new layout.
-  void Show(const pc::Frame& frame, const PixelRegion& changed);
+  // window; everything on pc::kWholeScreen or a new layout.
+  void Show(const pc::Frame& frame, const pc::PixelRegion& changed);
 
  private:
   // The window's surface, laid out afresh (bars and scaler) when its size changed.
