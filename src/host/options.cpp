@@ -248,10 +248,12 @@ The window's own keys, which never reach the program:
 Exit status: the program's own (0, 1, 254, 255); 2 bad options, options
 that cannot go together, a key script that is not understood or cannot be
 read, a data directory that cannot be entered, or no display for the
-window; 3 the key script ran out; 4 a demonstration could
-not be timed by --bench; 5 the text screen, the table or a snapshot could
-not be written (standard output or the snap directory refused it); 124
-timeout; 130 and 143 ended by SIGINT (Ctrl+C) and SIGTERM.
+window; 3 the key script ran out; 4 a demonstration could not be timed by
+--bench; 5 the text screen, the table or a snapshot could not be written
+(standard output, its reader gone, or the snap directory refused it, or the
+directory fpdemo was started in cannot be found); 6 out of memory: this
+computer refused fpdemo the memory it asked for; 124 timeout; 130 and 143
+ended by SIGINT (Ctrl+C) and SIGTERM.
 )";
 }
 

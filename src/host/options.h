@@ -13,6 +13,7 @@ inline constexpr int kUsageStatus = 2;
 inline constexpr int kScriptExhaustedStatus = 3;
 inline constexpr int kBenchFailedStatus = 4;
 inline constexpr int kOutputFailedStatus = 5;  // standard output or a snapshot could not be written
+inline constexpr int kOutOfMemoryStatus = 6;   // this computer gave fpdemo too little memory
 inline constexpr int kTimeoutStatus = 124;
 
 struct HostOptions {

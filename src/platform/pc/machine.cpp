@@ -8,7 +8,9 @@
 namespace pc {
 
 namespace {
-std::unique_ptr<Machine> g_machine = std::make_unique<Machine>();
+// Made by ResetMachine, never before main: a PC that cannot be built is a
+// failure the host reports.
+std::unique_ptr<Machine> g_machine;
 }
 
 Machine& TheMachine() { return *g_machine; }
