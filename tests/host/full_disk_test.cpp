@@ -69,8 +69,7 @@ TEST(FullDisk, LeavesWholeSnapshotsOnly) {
                        "--headless --frozen-clock --machine today --dump-attributes --snap-dir '" + disk.string() +
                            "' --keys '" + Snapshots(30) + "'");
     EXPECT_EQ(run.exit_status, 5) << run.output;
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(kept)) names.insert(entry.path().filename());
+    const std::set<std::string> names = fpdemo_test::EntryNames(kept);
     int whole = 0;
     while (names.contains(Stem(whole + 1) + ".txt")) ++whole;
     most_whole = std::max(most_whole, whole);

@@ -16,12 +16,6 @@ namespace {
 using fpdemo_test::CommandResult;
 using fpdemo_test::TempDir;
 
-std::set<std::string> Names(const std::filesystem::path& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) names.insert(entry.path().string());
-  return names;
-}
-
 enum class SnapDir { kDefault, kRelative, kElsewhere };
 
 struct RemovedStartCase {
@@ -38,7 +32,7 @@ TEST_P(RemovedStartDirectory, WritesNothingIntoTheDataDirectory) {
   const RemovedStartCase& run = GetParam();
   TempDir data, start, elsewhere;
   fpdemo_test::WriteDataFiles(data);
-  const std::set<std::string> data_files = Names(data.path());
+  const std::set<std::string> data_files = fpdemo_test::EntryNames(data.path());
   std::string arguments = "--headless --frozen-clock --machine today --data '" + data.path().string() + "' --keys '" +
                           run.keys + "'";
   if (run.snap_dir == SnapDir::kRelative) arguments += " --snap-dir snaps";
@@ -50,8 +44,11 @@ TEST_P(RemovedStartDirectory, WritesNothingIntoTheDataDirectory) {
   EXPECT_EQ(result.exit_status, run.status) << result.output;
   EXPECT_EQ(result.output, run.errors);
   EXPECT_FALSE(std::filesystem::exists(start.path()));
-  EXPECT_EQ(Names(data.path()), data_files);
-  EXPECT_EQ(Names(elsewhere.path()).size(), run.snap_dir == SnapDir::kElsewhere ? 2u : 0u) << "001.png, 001.txt";
+  EXPECT_EQ(fpdemo_test::EntryNames(data.path()), data_files);
+  const std::set<std::string> snapshots = run.snap_dir == SnapDir::kElsewhere
+                                              ? std::set<std::string>{"001.png", "001.txt"}
+                                              : std::set<std::string>{};
+  EXPECT_EQ(fpdemo_test::EntryNames(elsewhere.path()), snapshots);
 }
 
 const std::string kNowhere =

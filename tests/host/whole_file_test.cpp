@@ -8,22 +8,17 @@
 #include <unistd.h>
 
 #include <functional>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "support/temp_dir.h"
 
 namespace host {
 namespace {
 
+using fpdemo_test::EntryNames;
 using fpdemo_test::ReadFile;
 using fpdemo_test::TempDir;
-
-std::vector<std::string> Names(const std::filesystem::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
-  return names;
-}
 
 // The error `write` gives in a child process whose files may not grow past
 // 1000 bytes, as on a disk with 1000 bytes left.
@@ -49,7 +44,7 @@ TEST(ReplaceFileTest, ReplacesTheFileWithNothingElseLeft) {
   EXPECT_FALSE(ReplaceFile(file, kLarge));
   umask(mask);
   EXPECT_EQ(ReadFile(file), kLarge);
-  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"001.txt"});
+  EXPECT_EQ(EntryNames(dir.path()), std::set<std::string>{"001.txt"});
   struct stat status {};
   ASSERT_EQ(stat(file.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0644u);
@@ -60,13 +55,13 @@ TEST(ReplaceFileTest, WriteThatFailsLeavesTheOldFileAsItWas) {
   const std::filesystem::path file = dir.Write("001.png", "old");
   EXPECT_EQ(WithFilesLimitedTo1000Bytes([&] { return ReplaceFile(file, kLarge); }), std::errc::file_too_large);
   EXPECT_EQ(ReadFile(file), "old");
-  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"001.png"});
+  EXPECT_EQ(EntryNames(dir.path()), std::set<std::string>{"001.png"});
 }
 
 TEST(ReplaceFileTest, DirectoryThatIsMissingIsTheError) {
   TempDir dir;
   EXPECT_EQ(ReplaceFile(dir.path() / "missing" / "001.png", "png"), std::errc::no_such_file_or_directory);
-  EXPECT_TRUE(Names(dir.path()).empty());
+  EXPECT_TRUE(EntryNames(dir.path()).empty());
 }
 
 TEST(CreateNewFileTest, NeverReplacesAFile) {
@@ -82,7 +77,7 @@ TEST(CreateNewFileTest, WriteThatFailsLeavesNoFile) {
   TempDir dir;
   EXPECT_EQ(WithFilesLimitedTo1000Bytes([&] { return CreateNewFile(dir.path() / "shot.png", kLarge); }),
             std::errc::file_too_large);
-  EXPECT_TRUE(Names(dir.path()).empty());
+  EXPECT_TRUE(EntryNames(dir.path()).empty());
 }
 
 }  // namespace

@@ -34,4 +34,10 @@ std::string ReadFile(const std::filesystem::path& path) {
   return contents.str();
 }
 
+std::set<std::string> EntryNames(const std::filesystem::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename());
+  return names;
+}
+
 }  // namespace fpdemo_test

@@ -2,6 +2,8 @@
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the object goes.
 #include <filesystem>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace fpdemo_test {
@@ -22,5 +24,7 @@ class TempDir {
 };
 
 std::string ReadFile(const std::filesystem::path& path);
+// The names of the files and directories `dir` holds.
+std::set<std::string> EntryNames(const std::filesystem::path& dir);
 
 }  // namespace fpdemo_test

@@ -4,9 +4,13 @@
 Each run gets a script of random tokens of every kind the key script knows
 (characters, named keys, snap, snap-now, poll:N, delay:MS, page:N), weighted
 toward the keys the menus read, on a machine drawn from --machines, with
---timeout. A run passes when it ends with one of the program's statuses or 3
-(script used up) and writes nothing a sanitizer would. Every other run is a
-failure and is kept in the output directory with the command that repeats it.
+--timeout. The script is handed over as users keep it: on the command line
+(--keys), or in a file (--keys-file) with LF or CR LF line ends or other
+blanks between its tokens, now and then longer than one argument may be, or
+on standard input (--keys-file -). A run passes when it ends with one of the
+program's statuses or 3 (script used up) and writes nothing a sanitizer
+would. Every other run is a failure and is kept in the output directory with
+the command that repeats it and its script.
 
   python3 tools/soak/soak.py --binary build/fpdemo --runs 10000
   python3 tools/soak/soak.py --binary build-sanitize/fpdemo --runs 2000 --jobs 8
@@ -57,11 +61,34 @@ def random_token(rng):
     return kind
 
 
-def random_script(rng):
+def random_tokens(rng):
     # Most scripts choose English first, so that they reach the menus.
     tokens = ["E"] if rng.random() < 0.9 else []
-    tokens += [random_token(rng) for _ in range(rng.randint(1, 40))]
-    return " ".join(tokens)
+    return tokens + [random_token(rng) for _ in range(rng.randint(1, 40))]
+
+
+# How the script reaches fpdemo, and what separates its tokens.
+DELIVERIES = {"argument": 40, "file-lf": 15, "file-crlf": 25, "file-blanks": 10, "stdin-crlf": 10}
+BLANKS = [" ", "\t", "\r\n", "\n", "\v", "\f", "  "]
+# Holds that end at once; enough of them make a script longer than the
+# 128 KiB one argument may hold.
+FILLER = "poll:0\r\ndelay:0\r\n" * 10_000
+
+
+def random_script(rng, delivery):
+    tokens = random_tokens(rng)
+    if delivery in ("file-crlf", "stdin-crlf"):
+        text = "".join(token + "\r\n" for token in tokens)
+    elif delivery == "file-lf":
+        text = "".join(token + "\n" for token in tokens)
+    elif delivery == "file-blanks":
+        text = "".join(token + rng.choice(BLANKS) for token in tokens)
+    else:
+        text = " ".join(tokens)
+    if delivery != "argument" and rng.random() < 0.05:
+        cut = rng.randint(0, len(tokens))
+        text = " ".join(tokens[:cut]) + "\r\n" + FILLER + " ".join(tokens[cut:])
+    return text
 
 
 def machine_weights(text):
@@ -92,20 +119,33 @@ def random_arguments(rng, machines):
 
 def run_one(binary, timeout, number, seed, machines, output):
     rng = random.Random(f"{seed}-{number}")
-    script = random_script(rng)
+    delivery = rng.choices(list(DELIVERIES), weights=list(DELIVERIES.values()))[0]
+    script = random_script(rng, delivery)
     arguments, environment = random_arguments(rng, machines)
     with tempfile.TemporaryDirectory(prefix="fpdemo-soak-") as work:
-        command = [binary, "--headless", "--timeout", str(timeout), "--snap-dir", work, "--keys", script] + arguments
+        keys_file = os.path.join(work, "keys.txt")
+        with open(keys_file, "w", encoding="utf-8", newline="") as keys:
+            keys.write(script)
+        if delivery == "argument":
+            keys_option = ["--keys", script]
+        elif delivery.startswith("stdin"):
+            keys_option = ["--keys-file", "-"]
+        else:
+            keys_option = ["--keys-file", keys_file]
+        snaps = os.path.join(work, "snaps")
+        command = [binary, "--headless", "--timeout", str(timeout), "--snap-dir", snaps] + keys_option + arguments
         env = dict(os.environ)
         env.pop("87", None)
         env.update(environment)
         began = time.monotonic()
-        try:
-            done = subprocess.run(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.PIPE, timeout=timeout + 30)
-            status, errors = done.returncode, done.stderr.decode("utf-8", "replace")
-        except subprocess.TimeoutExpired as expired:
-            status, errors = None, (expired.stderr or b"").decode("utf-8", "replace")
+        with open(keys_file, "rb") as standard_input:
+            try:
+                done = subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                      stdin=standard_input if delivery.startswith("stdin") else subprocess.DEVNULL,
+                                      timeout=timeout + 30)
+                status, errors = done.returncode, done.stderr.decode("utf-8", "replace")
+            except subprocess.TimeoutExpired as expired:
+                status, errors = None, (expired.stderr or b"").decode("utf-8", "replace")
         seconds = time.monotonic() - began
     if status is None or status == TIMEOUT_STATUS:
         verdict = "hang"
@@ -117,9 +157,15 @@ def run_one(binary, timeout, number, seed, machines, output):
         verdict = "pass"
     if verdict != "pass":
         prefix = " ".join(f"{name}={shlex.quote(value)}" for name, value in environment.items())
+        kept_script = output / f"{verdict}-{number:06d}.keys"
+        kept_script.write_bytes(script.encode("utf-8"))
+        if delivery != "argument":
+            command = [str(kept_script) if part == keys_file else part for part in command]
+        redirect = f" < {shlex.quote(str(kept_script))}" if delivery.startswith("stdin") else ""
         record = output / f"{verdict}-{number:06d}.txt"
-        record.write_text(f"{prefix} {shlex.join(command)}\nstatus {status}\n{errors}", encoding="utf-8")
-    return verdict, status, seconds
+        record.write_text(f"{prefix} {shlex.join(command)}{redirect}\nscript handed over as {delivery}\n"
+                          f"status {status}\n{errors}", encoding="utf-8")
+    return verdict, delivery, status, seconds
 
 
 def main():
@@ -138,23 +184,25 @@ def main():
     output.mkdir(parents=True, exist_ok=True)
     binary = str(pathlib.Path(options.binary).resolve())
     machines = machine_weights(options.machines)
-    verdicts, statuses = collections.Counter(), collections.Counter()
+    verdicts, statuses, deliveries = collections.Counter(), collections.Counter(), collections.Counter()
     longest = 0.0
     start = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
         futures = [pool.submit(run_one, binary, options.timeout, n, options.seed, machines, output)
                    for n in range(options.runs)]
         for done, future in enumerate(concurrent.futures.as_completed(futures), 1):
-            verdict, status, seconds = future.result()
+            verdict, delivery, status, seconds = future.result()
             longest = max(longest, seconds)
             verdicts[verdict] += 1
             statuses[status] += 1
+            deliveries[delivery] += 1
             if done % 500 == 0:
                 print(f"{done}/{options.runs} runs", file=sys.stderr, flush=True)
     elapsed = time.monotonic() - start
     print(f"runs {options.runs} in {elapsed:.0f} s with {options.jobs} at a time, seed {options.seed}; "
           f"the longest took {longest:.1f} s")
     print("exit statuses: " + ", ".join(f"{s}: {c}" for s, c in sorted(statuses.items(), key=lambda i: str(i[0]))))
+    print("scripts handed over: " + ", ".join(f"{d}: {deliveries[d]}" for d in DELIVERIES))
     print(f"hangs {verdicts['hang']}, crashes {verdicts['crash']}, sanitizer reports {verdicts['sanitizer']}")
     if verdicts["pass"] != options.runs:
         print(f"failed runs recorded in {output}")
