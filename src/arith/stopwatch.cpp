@@ -41,6 +41,12 @@ void StopStopwatch() {
   Stopwatch.stop_nanoseconds = now.nanoseconds;
 }
 
+std::optional<int64_t> StopwatchRunningSince() {
+  // A start reading comes after every stop before it.
+  if (Stopwatch.start_nanoseconds <= Stopwatch.stop_nanoseconds) return std::nullopt;
+  return Stopwatch.start_nanoseconds;
+}
+
 textwin::PackedTime ElapsedTime() {
   const textwin::TimeFields stop = textwin::UnpackTime(Stopwatch.stop);
   const textwin::TimeFields start = textwin::UnpackTime(Stopwatch.start);

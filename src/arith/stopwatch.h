@@ -4,6 +4,7 @@
 // elapsed time, worked out field by field, is the exact duration between them
 // in whole hundredths (modulo 24 hours).
 #include <cstdint>
+#include <optional>
 
 #include "platform/textwin/packed_time.h"
 
@@ -16,6 +17,9 @@ extern StopwatchState Stopwatch;
 
 void StartStopwatch();
 void StopStopwatch();
+// While the stopwatch runs (started and not stopped since), the steady
+// nanoseconds of its start reading; for a host that shows the time so far.
+std::optional<int64_t> StopwatchRunningSince();
 // Stop minus start, field by field with borrows, modulo 24 hours.
 textwin::PackedTime ElapsedTime();
 // "HH:MM:SS.CC" and "MM:SS.CC" of ElapsedTime; each text is overwritten by

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "arith/stopwatch.h"
 #include "host/interactive/video_frames.h"
 #include "platform/pc/machine.h"
 
@@ -57,11 +58,20 @@ class InteractiveHostTest : public ::testing::Test {
     pc::MachineSettings settings;
     settings.model = pc::MachineModel::kAt;
     pc::ResetMachine(settings, &host_);
+    Stopwatch = {};
     pc::TheMachine().KeyWaiting();  // the program's first poll sets the pace going
   }
   void TearDown() override { pc::ResetMachine({}, nullptr); }
 
   int64_t Now() const { return backend_.RealNanoseconds(); }
+  const std::string& Title() const { return backend_.titles.back(); }
+  // The program works for `ms` milliseconds of modelled time, polling the keyboard after each.
+  static void WorkAndPoll(int ms) {
+    for (int i = 0; i < ms; ++i) {
+      pc::TheMachine().clock.AdvanceVirtual(kMs);
+      pc::TheMachine().KeyWaiting();
+    }
+  }
   static int64_t Virtual() { return pc::TheMachine().clock.SteadyNanoseconds(); }
 
   // Pause pressed at `real_ns`, and a key pressed and released to resume
@@ -147,6 +157,32 @@ TEST_F(InteractiveHostTest, TheKeyThatEndsAPauseIsNotTyped) {
   TypeAt(Now() + 20 * kMs, 'x', 8);
   TypeAt(Now() + 600 * kMs, 'y', 9);
   EXPECT_EQ(pc::TheMachine().ReadKey().character, 'y');
+}
+
+TEST_F(InteractiveHostTest, TheTitleCountsATimedRunOnceASecond) {
+  StartStopwatch();
+  WorkAndPoll(2'500);
+  std::vector<std::string> counted;
+  for (const std::string& title : backend_.titles) {
+    if (const size_t at = title.find(" - stopwatch "); at != std::string::npos) counted.push_back(title.substr(at + 13));
+  }
+  EXPECT_EQ(counted, (std::vector<std::string>{"0:00", "0:01", "0:02"}));
+  StopStopwatch();
+  WorkAndPoll(1);
+  EXPECT_EQ(Title().find("stopwatch"), std::string::npos) << Title();
+}
+
+TEST_F(InteractiveHostTest, ARunLeftRunningIsNotCountedOnceTheProgramWaitsForAKey) {
+  StartStopwatch();
+  WorkAndPoll(10);
+  EXPECT_NE(Title().find("stopwatch 0:00"), std::string::npos) << Title();
+  TypeAt(Now() + 100 * kMs, 'k', 3);
+  pc::TheMachine().ReadKey();
+  WorkAndPoll(10);
+  EXPECT_EQ(Title().find("stopwatch"), std::string::npos) << Title();
+  StartStopwatch();
+  WorkAndPoll(10);
+  EXPECT_NE(Title().find("stopwatch 0:00"), std::string::npos) << "the next run is counted: " << Title();
 }
 
 }  // namespace

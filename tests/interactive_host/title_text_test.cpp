@@ -40,7 +40,18 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"Paused",
                   {MachineModel::kAt, true, 1, true},
                   "fpdemo - PC/AT 80286 8 MHz with 80287 (modelled speed) - coprocessor - paused, any "
-                  "key resumes"}),
+                  "key resumes"},
+        TitleCase{"TimedRunJustStarted",
+                  {MachineModel::kAt, true, 2, false, 0},
+                  "fpdemo - PC/AT 80286 8 MHz with 80287 (modelled speed) - emulation - stopwatch 0:00"},
+        TitleCase{"TimedRunPaused",
+                  {MachineModel::kXt, true, 1, true, 557},
+                  "fpdemo - PC/XT 8088 4.77 MHz with 8087 (modelled speed) - coprocessor - stopwatch 9:17 - "
+                  "paused, any key resumes"},
+        TitleCase{"TimedRunPastAnHour",
+                  {MachineModel::kXt, false, 2, false, 3725},
+                  "fpdemo - PC/XT 8088 4.77 MHz without coprocessor (modelled speed) - emulation - stopwatch "
+                  "1:02:05"}),
     [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

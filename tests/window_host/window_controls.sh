@@ -9,11 +9,13 @@ data=$2
 probe=$3
 source "$(dirname "$0")/window_session.sh"
 
+# The title must match the pattern `expected` (a glob; titles hold no * ? [).
 expect_title() {
   local what=$1 expected=$2 title
   title=$(xdotool getwindowname "$window")
   echo "$what: $title"
-  [[ $title == "$expected" ]] || fail "$what: the title is '$title', not '$expected'"
+  # shellcheck disable=SC2053
+  [[ $title == $expected ]] || fail "$what: the title is '$title', not '$expected'"
 }
 
 start_display
@@ -58,14 +60,15 @@ type_keys Down Return
 xdotool key Return
 sleep 0.4
 type_keys Pause
-expect_title "paused" "$machine - coprocessor - paused, any key resumes"
+# The drawing is timed: the title counts its seconds, and stands still while paused.
+expect_title "paused" "$machine - coprocessor - stopwatch 0:0[0-9] - paused, any key resumes"
 window_picture "$work/paused1.png"
 sleep 1
 window_picture "$work/paused2.png"
 still=$(difference "$work/paused1.png" "$work/paused2.png")
 below "$still" 0.000001 || fail "the drawing went on while paused (normalised RMSE $still)"
 type_keys Escape
-expect_title "resumed" "$machine - coprocessor"
+expect_title "resumed" "$machine - coprocessor - stopwatch 0:0[0-9]"
 sleep 0.2
 window_picture "$work/resumed.png"
 moved=$(difference "$work/paused2.png" "$work/resumed.png")

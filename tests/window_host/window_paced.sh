@@ -40,9 +40,12 @@ case $case_name in
     xdotool key Return
     sleep 0.5
     title=$(xdotool getwindowname "$window")
-    [[ $title == *emulation ]] || fail "Enter during the drawing did not switch to emulation: the title is '$title'"
+    [[ $title == *"emulation - stopwatch 0:0"[0-9] ]] ||
+      fail "Enter during the drawing did not switch to emulation, or the title does not count its time: '$title'"
     # The end screen waits for a key: the window stays still.
     "$probe" frames "$window" 120 2000 >/dev/null
+    title=$(xdotool getwindowname "$window")
+    [[ $title == *emulation ]] || fail "the end screen's title still counts a time: '$title'"
     window_picture "$work/end.png"
     top_band=640x14+0+0
     bottom_band=640x14+0+336

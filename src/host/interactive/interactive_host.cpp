@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arith/arithmetic_mode.h"
+#include "arith/stopwatch.h"
 #include "platform/pc/machine.h"
 
 namespace host {
@@ -88,6 +89,9 @@ void InteractiveHost::RealTimeDelay(uint32_t milliseconds) {
 }
 
 void InteractiveHost::WaitForKey() {
+  // A timed run polls, it never waits: a stopwatch still running now was
+  // left running by a run that was abandoned.
+  abandoned_run_ = StopwatchRunningSince();
   KeepPace(PaceAt::kMoment);
   const pc::Clock& clock = pc::TheMachine().clock;
   if (Paced()) pacer_.Anchor(clock.SteadyNanoseconds(), backend_.RealNanoseconds());
@@ -202,9 +206,16 @@ void InteractiveHost::EndPause() {
   UpdateTitle();
 }
 
+std::optional<int64_t> InteractiveHost::StopwatchSeconds() const {
+  constexpr int64_t kNsPerSecond = 1'000'000'000;
+  const std::optional<int64_t> since = StopwatchRunningSince();
+  if (!since || since == abandoned_run_) return std::nullopt;
+  return (pc::TheMachine().clock.SteadyNanoseconds() - *since) / kNsPerSecond;
+}
+
 void InteractiveHost::UpdateTitle() {
   const pc::Machine& machine = pc::TheMachine();
-  const TitleState state{machine.model, machine.settings.coprocessor, ArithmeticMode, paused_};
+  const TitleState state{machine.model, machine.settings.coprocessor, ArithmeticMode, paused_, StopwatchSeconds()};
   if (state == title_state_) return;
   title_state_ = state;
   backend_.SetTitle(TitleText(state));

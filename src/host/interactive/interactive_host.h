@@ -2,9 +2,10 @@
 // The host of a PC that a person watches and types at, over a backend (a
 // window, a web page): PC keys into the keyboard queue, the host's own
 // commands, the screen shown while the program works and waits, a title
-// naming machine and mode, and, on a period machine, real time kept in step
-// with the modelled time at the program's waits and polls. The backend gets
-// its title and first picture at the program's first wait or poll.
+// naming machine and mode and counting a timed run's seconds, and, on a
+// period machine, real time kept in step with the modelled time at the
+// program's waits and polls. The backend gets its title and first picture
+// at the program's first wait or poll.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -68,6 +69,8 @@ class InteractiveHost : public pc::HostHooks, private BackendEvents {
   // Freezes the PC until a key is pressed and released; that key is not typed.
   void BeginPause();
   void EndPause();
+  // The whole seconds a running stopwatch has counted; none when no run is timed.
+  std::optional<int64_t> StopwatchSeconds() const;
   void UpdateTitle();
 
   Backend& backend_;
@@ -75,6 +78,7 @@ class InteractiveHost : public pc::HostHooks, private BackendEvents {
   Pacer pacer_;
   HeldKeys held_keys_;
   std::optional<TitleState> title_state_;  // as the backend shows it
+  std::optional<int64_t> abandoned_run_;     // the start of a stopwatch left running
   bool paused_ = false;
   std::optional<uint32_t> resume_key_;  // pressed while paused
   int64_t pause_start_ns_ = 0;

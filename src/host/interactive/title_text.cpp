@@ -1,5 +1,7 @@
 #include "host/interactive/title_text.h"
 
+#include <cstdio>
+
 #include "arith/arithmetic_mode.h"
 
 namespace host {
@@ -20,12 +22,26 @@ std::string MachineText(const TitleState& state) {
   if (pc::IsPeriodMachine(state.model)) text += " (modelled speed)";
   return text;
 }
+
+// M:SS, or H:MM:SS from an hour on.
+std::string StopwatchText(int64_t seconds) {
+  char text[32];
+  if (seconds < 3600) {
+    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
+                  static_cast<long long>(seconds % 60));
+  } else {
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+  }
+  return text;
+}
 }  // namespace
 
 std::string TitleText(const TitleState& state) {
   std::string title = std::string("fpdemo") + kSeparator + MachineText(state);
   if (state.arithmetic_mode == kCoprocessorMode) title += std::string(kSeparator) + "coprocessor";
   if (state.arithmetic_mode == kEmulationMode) title += std::string(kSeparator) + "emulation";
+  if (state.stopwatch_seconds) title += std::string(kSeparator) + "stopwatch " + StopwatchText(*state.stopwatch_seconds);
   if (state.paused) title += std::string(kSeparator) + "paused, any key resumes";
   return title;
 }
