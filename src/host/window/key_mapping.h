@@ -1,20 +1,17 @@
 #pragma once
-// PC keystrokes for the keys a user presses in the window.
+// PC keystrokes for the keys a user presses in the window that are not
+// text (typed text: host/typed_text.h).
 #include <SDL.h>
 
 #include <optional>
 
-#include "platform/pc/keyboard.h"
+#include "host/pc_keys.h"
 
 namespace host {
 
-// A key that is not text: Enter, Escape, editing and cursor keys, function
-// keys and the keypad's navigation keys, with the scan codes and characters
-// a PC keyboard gives (Ctrl+Home and Ctrl+End have their own scan codes).
-std::optional<pc::KeyStroke> KeyStrokeForKeyDown(const SDL_Keysym& key);
-
-// The keystroke for one typed character (UTF-8 text of one character), in
-// code page 437; nothing for characters the PC cannot type.
-std::optional<pc::KeyStroke> KeyStrokeForText(const char* utf8);
+// The PC key of a key pressed that is not text: Enter, Escape, the editing
+// and cursor keys, the function keys, and the keypad's navigation keys with
+// Num Lock off.
+std::optional<PcKey> PcKeyForKeyDown(const SDL_Keysym& key);
 
 }  // namespace host

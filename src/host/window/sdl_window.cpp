@@ -11,6 +11,7 @@
 
 #include "host/interactive/emblem_icon.h"
 #include "host/screenshot.h"
+#include "host/typed_text.h"
 #include "host/window/key_mapping.h"
 #include "host/window/quiet_stderr.h"
 
@@ -148,19 +149,13 @@ void SdlWindow::HandleKeyDown(const SDL_KeyboardEvent& event, BackendEvents& eve
   const SDL_Keysym& key = event.keysym;
   if (!event.repeat && !IsModifier(key.sym)) events.KeyPressed(key.scancode);
   const bool alt = key.mod & KMOD_ALT, ctrl = key.mod & KMOD_CTRL;
+  const std::optional<PcKey> pc_key = PcKeyForKeyDown(key);
   std::optional<HostCommand> command;
   if (key.sym == SDLK_PAUSE) {
     command = HostCommand::kPause;
-  } else if (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)) {
-    command = HostCommand::kFullScreen;
-  } else if (ctrl && key.sym == SDLK_F5) {
-    command = HostCommand::kScreenshot;
-  } else if (ctrl && key.sym == SDLK_F11) {
-    command = HostCommand::kSlowerMachine;
-  } else if (ctrl && key.sym == SDLK_F12) {
-    command = HostCommand::kFasterMachine;
-  } else if (auto stroke = KeyStrokeForKeyDown(key)) {
-    events.KeyTyped(*stroke, RealMomentOf(event.timestamp));
+  } else if (pc_key) {
+    command = HostCommandFor(*pc_key, ctrl, alt);
+    if (!command) events.KeyTyped(KeyStrokeFor(*pc_key, ctrl), RealMomentOf(event.timestamp));
   }
   if (command && !event.repeat) events.Command(*command);
 }
