@@ -9,9 +9,9 @@
 #include "calc/cell_writes.h"
 #include "calc/sheet.h"
 #include "calc/time_boxes.h"
+#include "demoscreen/any_key.h"
 #include "frame/language_file.h"
 #include "frame/program_state.h"
-#include "platform/runtime/console.h"
 #include "platform/textwin/write.h"
 
 namespace calc {
@@ -37,12 +37,6 @@ constexpr std::array<CalculationEntry, kCalculationCount> kCalculations{{
 constexpr int kHintRow = 1;
 constexpr frame::MessageRef kRunHint = 23;
 constexpr frame::MessageRef kReturnPrompt = 44;
-
-// Any key, an extended one whole: its scan code, which the run-time's key
-// read keeps for the next call, would otherwise answer the next prompt.
-void WaitForAnyKey() {
-  if (runtime::GetKey() == 0) runtime::GetKey();
-}
 
 }  // namespace
 
@@ -71,7 +65,7 @@ void FinishCalculation() {
     const std::string_view prompt = frame::Message(kReturnPrompt);
     textwin::WriteStringAt(SheetWindow, SheetBannerRow(), CentreColumn(frame::ScreenColumns, prompt),
                            kPlainAttribute, prompt);
-    WaitForAnyKey();
+    demoscreen::WaitForAnyKey();
     BlankCells(SheetWindow, 0, SheetBannerRow(), SheetCols);
   }
   textwin::HideWindow(DescriptionWindow);

@@ -1,13 +1,13 @@
 #include "earthmoon/closing/closing_text.h"
 
 #include "arith/arithmetic_mode.h"
+#include "demoscreen/any_key.h"
 #include "earthmoon/closing/kit_text_block.h"
 #include "frame/language_file.h"
 #include "frame/program_state.h"
 #include "gkit/font_slots.h"
 #include "gkit/text.h"
 #include "platform/graph/graph.h"
-#include "platform/runtime/console.h"
 
 namespace earthmoon {
 
@@ -33,11 +33,6 @@ int16_t GlyphHeight(int16_t slot) {
   gkit::GetFontInfo(slot, &proportional, &space_advance, &width_gap, &height_gap, &height, &width, &baseline);
   return height;
 }
-
-// Any key; both halves of an extended key are taken.
-void WaitForAnyKey() {
-  if (runtime::GetKey() == 0) runtime::GetKey();
-}
 }  // namespace
 
 void ShowClosingLines() {
@@ -55,7 +50,7 @@ void ShowClosingText() {
   const char* prompt = frame::Message(kPrompt);
   gkit::DrawText(kSlot, prompt, kRed, static_cast<int16_t>((frame::GraphicsMaxX - graph::textwidth(prompt)) / 2),
                  static_cast<int16_t>(frame::GraphicsMaxY - graph::textheight(prompt)));
-  WaitForAnyKey();
+  demoscreen::WaitForAnyKey();
 }
 
 }  // namespace earthmoon
