@@ -2,6 +2,7 @@
 
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
+#include "demoscreen/any_key.h"
 #include "demoscreen/graphics_state.h"
 #include "demoscreen/note_line.h"
 #include "earthmoon/earthmoon_state.h"
@@ -11,7 +12,6 @@
 #include "frame/language_file.h"
 #include "frame/program_state.h"
 #include "platform/graph/graph.h"
-#include "platform/runtime/console.h"
 #include "platform/runtime/delay.h"
 #include "platform/textwin/keys.h"
 
@@ -81,7 +81,7 @@ void ShowEarthMoonResult() {
     runtime::Delay(kResultFrameDelay);
     Flip();
     if (textwin::KeyWaiting()) {
-      runtime::GetKey();
+      demoscreen::WaitForAnyKey();
       demo.PhaseRunning = 0;
     }
   } while (demo.PhaseRunning);

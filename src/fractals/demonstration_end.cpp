@@ -5,6 +5,7 @@
 #include "arith/arithmetic_mode.h"
 #include "arith/stopwatch.h"
 #include "arith/timed_run.h"
+#include "demoscreen/any_key.h"
 #include "demoscreen/banners.h"
 #include "demoscreen/graphics_state.h"
 #include "demoscreen/note_line.h"
@@ -12,7 +13,6 @@
 #include "frame/language_file.h"
 #include "frame/program_state.h"
 #include "platform/graph/graph.h"
-#include "platform/runtime/console.h"
 
 namespace fractals {
 
@@ -58,7 +58,7 @@ void FinishDemonstration(int n) {
   const char* prompt = frame::Message(kPressAnyKey);
   graph::setcolor(kWhite);
   graph::outtextxy((frame::GraphicsMaxX - Width(prompt)) / 2, frame::GraphicsMaxY - graph::textheight(prompt), prompt);
-  runtime::GetKey();
+  demoscreen::WaitForAnyKey();
 }
 
 void ToggleModeDuringDrawing() {

@@ -238,6 +238,12 @@ TEST(EarthMoonResult, WithoutACoprocessorTheEmulationTimeAndTheNoteLine) {
   EXPECT_EQ(PixelsOf(screen, DefaultRgb(15), Box{0, 2, 639, 9}), TextPixels(note, x, 2));
 }
 
+TEST(EarthMoonResult, AnArrowKeyEndsItWholeSoTheClosingScreenStillWaits) {
+  const auto result = RunDemo("1 delay:14500 Down End Enter snap");
+  ASSERT_EQ(result.snapshots.size(), 1u) << "the closing screen waited for its key";
+  EXPECT_EQ(result.snapshots[0].screen.Pixel(600, 20), DefaultRgb(15)) << "its white page";
+}
+
 TEST(EarthMoonEscape, DuringTheFirstDrawingStopsAtOnceAndReturnsToTheMenu) {
   const auto whole = RunDemo("1 poll:3 snap-now");
   const auto result = RunDemo("1 poll:1 Esc snap-now snap");

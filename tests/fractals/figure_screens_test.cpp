@@ -71,6 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
         FigureScreen{"fern", kFern, 10, 1, {10}, 269, 262}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FigureScreen, AnArrowKeyEndsTheEndScreenWholeSoTheNextEndScreenWaitsToo) {
+  const std::string hilbert = " " + Choose(kHilbert) + " snap";
+  const RunResult result = RunFractals(FractalRun(ToFractalMenu() + hilbert + " Down" + hilbert + " Enter"));
+  ASSERT_EQ(result.snapshots.size(), 2u) << result.errors;
+  for (const auto& snapshot : result.snapshots) {
+    EXPECT_TRUE(ShowsText(snapshot.screen, Centred(10), 341, "Message 17", EgaRgb(15)));
+  }
+}
+
 TEST(FigureScreen, StartLinesAndBannerWhileTheTreeGrows) {
   const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " " + Choose(kTree) + " poll:50 snap-now"));
   ASSERT_EQ(result.snapshots.size(), 1u);
