@@ -22,6 +22,7 @@ constexpr int kWhite = 15;
 constexpr int kEscapeKey = 27;
 constexpr int kCoprocessorKey = '1';
 constexpr int kEmulationKey = '2';
+constexpr int kExtendedKeyLead = 0;
 }  // namespace
 
 bool EarthMoonModeScreen() {
@@ -41,6 +42,7 @@ bool EarthMoonModeScreen() {
       case kEscapeKey: return true;
       case kCoprocessorKey: UseCoprocessor(); return false;
       case kEmulationKey: UseEmulation(); return false;
+      case kExtendedKeyLead: runtime::GetKey(); break;  // its scan code chooses nothing
       default: break;
     }
   }

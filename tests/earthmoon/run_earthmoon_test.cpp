@@ -26,6 +26,9 @@ const pc::KeyStroke kEscape{pc::kScanEscape, 27};
 const pc::KeyStroke kOne = pc::KeyForCharacter('1');
 const pc::KeyStroke kTwo = pc::KeyForCharacter('2');
 const pc::KeyStroke kOther = pc::KeyForCharacter('x');
+// Extended keys whose scan codes are those of "1" and "2" as characters.
+const pc::KeyStroke kAltN{0x31, 0};
+const pc::KeyStroke kAltM{0x32, 0};
 
 // The virtual time the flight's delays take: the lead-in ends after 12 610 ms
 // of delay, the result screen starts after 13 980 ms.
@@ -100,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RunEarthMoonExits,
     ::testing::Values(
         ExitCase{"escape_at_the_mode_screen", true, {kOther, kEscape}, {}, false},
+        ExitCase{"extended_keys_at_the_mode_screen_choose_nothing", true, {kAltN, kAltM, kEscape}, {}, false},
         ExitCase{"escape_during_the_first_drawing", true, {kOne}, {{kEscape, 2}}, false},
         ExitCase{"escape_during_the_tumble", false, {}, {{kEscape, 30}}, false},
         ExitCase{"escape_during_the_lead_in", true, {kTwo}, {{kEscape, 0, kDuringLeadIn}}, false},
