@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/pc/period_machine_tables.h"
+#include "platform/pc/model/tables.h"
 
 namespace pc {
 

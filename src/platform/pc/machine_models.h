@@ -1,7 +1,7 @@
 #pragma once
 // The machines the virtual PC can be: three period PCs whose speed is
-// modelled, cycle by cycle of their tables (period_machines.cpp), and
-// today's computer, which runs at its own speed in real time.
+// modelled, cycle by cycle of their tables (model/), and today's computer,
+// which runs at its own speed in real time.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,11 @@
 #pragma once
-// The numbers of the period machines' cost model (period_machines.cpp), in
-// the form machine_models.cpp evaluates them: what each machine's CPU and
-// coprocessor take per instruction, and, the same for every machine, the
-// instruction mixes of the emulator, of the run-time's library functions and
-// of the platform's integer work.
+// The period machines' cost model, in the form machine_models.cpp evaluates
+// it: what each machine's CPU and coprocessor take per instruction
+// (machines.cpp) and, the same for every machine, the instruction mixes of
+// the emulator (emulator.cpp), of the compiled program and its run-time's
+// library functions (run_time.cpp) and of the platform's integer work
+// (integer_work.cpp). Every number of the model is in these files, each with
+// where it comes from.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -203,7 +205,15 @@ struct WorkRecipe {
   Mix integer;
 };
 
-// The tables of period_machines.cpp.
+// Whether entry i of `table` is the one of enumerator i.
+template <class Entry, size_t N, class Enum>
+consteval bool InEnumOrder(const Entry (&table)[N], Enum Entry::*key) {
+  for (size_t i = 0; i < N; ++i)
+    if (static_cast<size_t>(table[i].*key) != i) return false;
+  return true;
+}
+
+// The tables of the model's files.
 std::span<const PeriodMachine> PeriodMachines();
 Mix RoutineMix(Routine routine);
 Mix LibraryCallMix();
