@@ -29,10 +29,8 @@ struct Cycles {
 };
 
 double MixCycles(const PeriodMachine& machine, model::Mix mix) {
-  const double words = 64.0 / machine.register_bits;
   double cycles = 0;
-  for (const model::Term& term : mix)
-    cycles += machine.cpu[term.op] * (term.fixed + term.per_word * words + term.per_word_pair * words * words);
+  for (const model::Term& term : mix) cycles += machine.cpu[term.op] * term.count;
   return cycles;
 }
 
@@ -49,18 +47,22 @@ Cycles OnCoprocessor(const PeriodMachine& machine, const model::X87Form& form) {
 
 Cycles Emulated(const PeriodMachine& machine, const model::X87Form& form) {
   double cpu = 0;
-  for (const model::RoutineUse& use : form.emulated)
-    cpu += MixCycles(machine, model::RoutineMix(use.routine)) * use.times;
+  for (const model::RoutineUse& use : form.emulated) cpu += MixCycles(machine, use.routine) * use.times;
   return {cpu, 0};
 }
 
-Cycles FloatWorkCycles(const PeriodMachine& machine, FloatPath path, const model::FloatRecipe& recipe) {
-  Cycles total{MixCycles(machine, recipe.integer), 0};
-  if (recipe.library_call) total.cpu += MixCycles(machine, model::LibraryCallMix());
-  for (const model::X87Use& use : recipe.instructions) {
+Cycles CodeCycles(const PeriodMachine& machine, FloatPath path, const model::Code& code) {
+  Cycles total{MixCycles(machine, code.integer), 0};
+  for (const model::X87Use& use : code.instructions) {
     const model::X87Form& form = model::X87Forms()[static_cast<size_t>(use.instruction)];
     total += (path == FloatPath::kCoprocessor ? OnCoprocessor(machine, form) : Emulated(machine, form)) * use.times;
   }
+  return total;
+}
+
+Cycles FloatWorkCycles(const PeriodMachine& machine, FloatPath path, const model::FloatRecipe& recipe) {
+  Cycles total;
+  for (const model::Code& part : recipe.parts) total += CodeCycles(machine, path, part);
   return total;
 }
 
@@ -68,6 +70,12 @@ int64_t Picoseconds(const PeriodMachine& machine, Cycles cycles) {
   constexpr double kPicosecondsPerSecond = 1e12;
   return std::llround(cycles.cpu * kPicosecondsPerSecond / machine.cpu_hz +
                       cycles.coprocessor * kPicosecondsPerSecond / machine.coprocessor_hz);
+}
+
+const PeriodMachine* PeriodMachineOf(MachineModel model) {
+  for (const PeriodMachine& machine : model::PeriodMachines())
+    if (machine.model == model) return &machine;
+  return nullptr;
 }
 
 }  // namespace
@@ -94,14 +102,24 @@ std::optional<MachineModel> FasterMachineModel(MachineModel model) {
 
 std::array<int64_t, kCostSlotCount> SlotCosts(MachineModel model) {
   std::array<int64_t, kCostSlotCount> costs{};
-  for (const PeriodMachine& machine : model::PeriodMachines()) {
-    if (machine.model != model) continue;
-    for (const model::WorkRecipe& recipe : model::WorkRecipes())
-      costs[CostSlot(recipe.work)] = Picoseconds(machine, {MixCycles(machine, recipe.integer), 0});
-    for (FloatPath path : {FloatPath::kCoprocessor, FloatPath::kEmulator}) {
-      for (const model::FloatRecipe& recipe : model::FloatRecipes())
-        costs[CostSlot(path, recipe.work)] = Picoseconds(machine, FloatWorkCycles(machine, path, recipe));
-    }
+  const PeriodMachine* machine = PeriodMachineOf(model);
+  if (!machine) return costs;
+  for (const model::WorkRecipe& recipe : model::WorkRecipes())
+    costs[CostSlot(recipe.work)] = Picoseconds(*machine, {MixCycles(*machine, recipe.integer), 0});
+  for (FloatPath path : {FloatPath::kCoprocessor, FloatPath::kEmulator}) {
+    for (const model::FloatRecipe& recipe : model::FloatRecipes())
+      costs[CostSlot(path, recipe.work)] = Picoseconds(*machine, FloatWorkCycles(*machine, path, recipe));
+  }
+  return costs;
+}
+
+std::vector<InstructionCost> InstructionCosts(MachineModel model) {
+  std::vector<InstructionCost> costs;
+  const PeriodMachine* machine = PeriodMachineOf(model);
+  if (!machine) return costs;
+  for (const model::X87Form& form : model::X87Forms()) {
+    costs.push_back({form.mnemonic, machine->coprocessor[form.instruction],
+                     Picoseconds(*machine, OnCoprocessor(*machine, form)), Picoseconds(*machine, Emulated(*machine, form))});
   }
   return costs;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/pc/work.h"
 
@@ -34,5 +35,17 @@ constexpr bool IsPeriodMachine(MachineModel model) { return model != MachineMode
 // What each cost slot (work.h) costs `model`, in picoseconds; all zero for
 // today's computer.
 std::array<int64_t, kCostSlotCount> SlotCosts(MachineModel model);
+
+// One x87 instruction on a period machine: the coprocessor's own cycles, and
+// what it takes with the coprocessor (the CPU's part included) and under the
+// emulator, in picoseconds.
+struct InstructionCost {
+  std::string_view instruction;  // Intel's mnemonic: "FADD ST,ST(i)"
+  double coprocessor_cycles;
+  int64_t coprocessor_ps, emulation_ps;
+};
+
+// Every x87 instruction the model knows, on `model`; none for today's computer.
+std::vector<InstructionCost> InstructionCosts(MachineModel model);
 
 }  // namespace pc

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "platform/pc/machine_models.h"
@@ -26,13 +27,15 @@ enum class Op : uint8_t {
   kMovMemReg,
   kAluRegReg,  // ADD, ADC, SUB, SBB, AND, OR, XOR, CMP, TEST, INC, DEC
   kAluRegMem,
-  kAluMemReg,  // read-modify-write of memory
-  kMulWord,    // MUL of the emulator's register width
-  kDivWord,
-  kShiftOne,
-  kShiftByCount,  // SHL/SHR/RCL by CL, for a count of 4
-  kJumpTaken,     // also JMP and an indirect jump through a table
+  kAluMemReg,       // read-modify-write of memory
+  kMulWord,         // MUL reg16
+  kDivWord,         // DIV reg16
+  kShiftOne,        // SHL, SHR, SAR reg, 1
+  kRotateCarryOne,  // RCL, RCR reg, 1: the carry from word to word of a longer shift
+  kShiftByCount,    // SHL/SHR by CL, for a count of 4
+  kJumpTaken,       // also JMP and an indirect jump through a table
   kJumpNotTaken,
+  kLoop,  // LOOP, taken
   kCallNear,
   kReturnNear,
   kCallFar,
@@ -95,6 +98,7 @@ enum class X87 : uint8_t {
   kFpatan,
   kF2xm1,
   kFyl2x,
+  kFyl2xp1,
   kFwait,
   kCount
 };
@@ -134,46 +138,23 @@ struct EscapeCycles {
 struct PeriodMachine {
   MachineModel model;
   double cpu_hz, coprocessor_hz;
-  int register_bits;  // of the emulator's integer arithmetic
-  int bus_bytes;      // bytes of an operand moved per bus transfer
-  CycleTable cpu;     // CPU cycles of each instruction class
+  int bus_bytes;   // bytes of an operand moved per bus transfer
+  CycleTable cpu;  // CPU cycles of each instruction class
   X87CycleTable coprocessor;
   EscapeCycles escape;
 };
 
-// Counts of instructions: a fixed part, one per word of a 64-bit significand
-// (4 on 16-bit registers, 2 on 32-bit ones) and one per pair of words
-// (schoolbook multiplication and division).
+// How many instructions of a class a piece of code runs, on average.
 struct Term {
   Op op;
-  double fixed = 0, per_word = 0, per_word_pair = 0;
+  double count;
 };
 using Mix = std::span<const Term>;
 
-// The emulator's routines, which an emulated instruction is made of.
-enum class Routine : uint8_t {
-  kDispatch,      // the interrupt, saving state, decoding, returning
-  kOperandAddress,  // the effective address of a memory operand
-  kUnpackReal,    // an IEEE value from memory onto the emulated stack
-  kUnpackInteger,
-  kPackReal,      // rounded off the stack into IEEE storage
-  kPackInteger,
-  kMoveRegister,  // FLD/FST ST(i), FXCH, a constant
-  kSignOnly,      // FCHS, FABS
-  kAddCore,       // aligned add of significands, normalized, rounded
-  kSubtractExtra,  // the sign flip and the cancellation shift of a subtraction
-  kMultiplyCore,
-  kDivideCore,
-  kCompareCore,
-  kControlWord,   // FSTSW, FSTCW, FLDCW
-  kExamine,       // FXAM, FTST, FSCALE's exponent
-  kWaitOnly,      // FWAIT: the interrupt and its return
-  kCount
-};
-inline constexpr size_t kRoutineCount = static_cast<size_t>(Routine::kCount);
-
+// A routine of the emulator run `times` times, on average, by an emulated
+// instruction.
 struct RoutineUse {
-  Routine routine;
+  Mix routine;
   double times = 1;
 };
 
@@ -181,7 +162,8 @@ struct RoutineUse {
 // emulator runs for it (the dispatch included).
 struct X87Form {
   X87 instruction;
-  int operand_bytes;  // 0 for a register form
+  std::string_view mnemonic;  // Intel's: "FADD ST,ST(i)"
+  int operand_bytes;          // 0 for a register form
   std::span<const RoutineUse> emulated;
 };
 
@@ -190,14 +172,16 @@ struct X87Use {
   double times = 1;
 };
 
-// A piece of floating-point work of program code: the integer instructions
-// around it (a library call, the tests of a status word) and its x87
-// instructions.
-struct FloatRecipe {
-  FloatWork work;
-  bool library_call;  // adds the run-time's call of a library function
+// A piece of program code: its integer instructions and its x87 instructions.
+struct Code {
   Mix integer;
   std::span<const X87Use> instructions;
+};
+
+// A piece of floating-point work of program code: the pieces of code it runs.
+struct FloatRecipe {
+  FloatWork work;
+  std::span<const Code> parts;
 };
 
 struct WorkRecipe {
@@ -215,8 +199,6 @@ consteval bool InEnumOrder(const Entry (&table)[N], Enum Entry::*key) {
 
 // The tables of the model's files.
 std::span<const PeriodMachine> PeriodMachines();
-Mix RoutineMix(Routine routine);
-Mix LibraryCallMix();
 std::span<const X87Form> X87Forms();
 std::span<const FloatRecipe> FloatRecipes();
 std::span<const WorkRecipe> WorkRecipes();
