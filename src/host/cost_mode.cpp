@@ -9,8 +9,8 @@ namespace host {
 
 int RunCostMode(const HostOptions& options) {
   const pc::MachineModel model = options.machine.model;
-  const std::vector<costs::CostRow> rows = costs::MeasureCosts(model);
-  const std::string text = options.bench_json ? costs::CostJson(model, rows) : costs::CostTable(model, rows);
+  const costs::CostReport report = costs::MeasureCosts(model);
+  const std::string text = options.bench_json ? costs::CostJson(model, report) : costs::CostTable(model, report);
   return WriteStandardOutput(text, "the --costs table") ? 0 : kOutputFailedStatus;
 }
 

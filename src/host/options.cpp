@@ -230,8 +230,9 @@ Options:
   --json               with --bench or --costs: the table as a JSON object
   --bench-repeat N     with --bench: runs per mode, the best counts (default 3)
   --costs              print the modelled microseconds of simple C statements
-                       on double values in memory, with the coprocessor and
-                       with the emulator, on the machine of --machine
+                       on double values in memory and of each x87
+                       instruction, with the coprocessor and with the
+                       emulator, on the machine of --machine
   --help               this text
 
 Time is virtual in headless runs: delay returns at once and moves the clock.

@@ -1,6 +1,7 @@
 #pragma once
-// What each statement of the cost table costs a period machine: each run
-// once on each path of a fresh virtual PC, and the cost meter read around it.
+// What a period machine's model charges: each statement of the cost table
+// run once on each path of a fresh virtual PC with the cost meter read around
+// it, and every x87 instruction the model knows.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +15,19 @@ struct CostRow {
   double coprocessor_us = 0, emulation_us = 0;
 };
 
-std::vector<CostRow> MeasureCosts(pc::MachineModel model);
+struct CostReport {
+  std::vector<CostRow> statements;
+  std::vector<pc::InstructionCost> instructions;
+};
+
+CostReport MeasureCosts(pc::MachineModel model);
 
 // A heading naming the machine, then statement, coprocessor and emulation
-// microseconds and their ratio.
-std::string CostTable(pc::MachineModel model, const std::vector<CostRow>& rows);
-// {"machine": NAME, "statements": [{"statement", "coprocessor_us", "emulation_us"}]}
-std::string CostJson(pc::MachineModel model, const std::vector<CostRow>& rows);
+// microseconds and their ratio; after a blank line the instructions with
+// their coprocessor cycles.
+std::string CostTable(pc::MachineModel model, const CostReport& report);
+// {"machine": NAME, "statements": [{"statement", "coprocessor_us", "emulation_us"}],
+//  "instructions": [{"instruction", "coprocessor_cycles", "coprocessor_us", "emulation_us"}]}
+std::string CostJson(pc::MachineModel model, const CostReport& report);
 
 }  // namespace costs
