@@ -18,6 +18,11 @@ constexpr int kExecFailed = 128 + 11;
 constexpr int kLoaderFailed = 127;
 constexpr int kOutOfMemory = 6;
 constexpr int kCoarseStepKib = 1024;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 constexpr int kFineStepKib = 128;
 constexpr int kLargestLimitKib = 1 << 20;
 
@@ -39,9 +44,7 @@ struct LowMemoryCase {
 class LowMemory : public testing::TestWithParam<LowMemoryCase> {};
 
 TEST_P(LowMemory, EndsWithOneLineAndStatus6) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer reserves more address space than any of these limits leaves";
-#else
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer reserves more address space than any of these limits leaves";
   const LowMemoryCase& command = GetParam();
   const fpdemo_test::TempDir start;
   const std::string& arguments = command.arguments;
@@ -66,7 +69,6 @@ TEST_P(LowMemory, EndsWithOneLineAndStatus6) {
   if (command.allocates_later) {
     EXPECT_GT(out_of_memory, 0);
   }
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(

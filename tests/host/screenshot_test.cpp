@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 
 #include "support/png_reader.h"
@@ -21,6 +21,16 @@ pc::Frame Stripes() {
 
 constexpr std::time_t kMoment = 1'700'000'000;
 
+// fpdemo-YYYYMMDD-HHMMSS.png
+bool IsStampedName(const std::string& name) {
+  const std::string shape = "fpdemo-99999999-999999.png";
+  if (name.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    if (shape[i] == '9' ? !std::isdigit(static_cast<unsigned char>(name[i])) : name[i] != shape[i]) return false;
+  }
+  return true;
+}
+
 TEST(ScreenshotTest, TwoAtOneMomentAreTwoFiles) {
   TempDir dir;
   const pc::Frame frame = Stripes();
@@ -29,7 +39,7 @@ TEST(ScreenshotTest, TwoAtOneMomentAreTwoFiles) {
   ASSERT_EQ(first.error, "");
   ASSERT_EQ(second.error, "");
   const std::string name = first.path.filename();
-  EXPECT_TRUE(std::regex_match(name, std::regex(R"(fpdemo-\d{8}-\d{6}\.png)"))) << name;
+  EXPECT_TRUE(IsStampedName(name)) << name;
   EXPECT_EQ(second.path.filename(), name.substr(0, name.size() - 4) + "-2.png");
   for (const Screenshot& shot : {first, second}) {
     EXPECT_EQ(shot.path.parent_path(), dir.path());
