@@ -1,18 +1,25 @@
-// What the real binary shows of the stopwatch on the period machines: in
-// every result box of the calculations and on every figure's end screen the
-// hundredths are the whole hundredths of the exact milliseconds beside them.
+// What the real binary shows of the stopwatch on the period machines, with
+// and without a coprocessor: in every result box of the calculations and on
+// every figure's end screen the hundredths are the whole hundredths of the
+// exact milliseconds beside them, and --bench gives the same exact times.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "json_value.h"
 #include "platform/pc/bios_fonts.h"
 #include "support/run_fpdemo.h"
 
 namespace {
 
+using bench_mode_test::JsonValue;
+using bench_mode_test::ParseJson;
 using fpdemo_test::Image;
 using fpdemo_test::RunResult;
 
@@ -112,41 +119,93 @@ RunResult RunOn(const std::string& machine, const std::string& keys, bool coproc
   return fpdemo_test::RunFpdemo(options);
 }
 
+constexpr size_t kCalculations = 7, kFigures = 5, kJulia = 4;
+
+// What the run of all seven calculations and the run of all five figures
+// show on a machine: each calculation's boxes (emulation, then the
+// coprocessor when there is one), each figure's time line.
+struct ScreenTimes {
+  std::vector<std::vector<ShownTime>> calculations, figures;
+};
+
+const ScreenTimes& TimesOnScreen(const std::string& machine, bool coprocessor) {
+  static std::map<std::pair<std::string, bool>, ScreenTimes> measured;
+  auto [entry, inserted] = measured.try_emplace({machine, coprocessor});
+  ScreenTimes& shown = entry->second;
+  if (!inserted) return shown;
+  std::string calculations = "E Enter Down Down Down Enter";
+  for (size_t i = 0; i < kCalculations; ++i) {
+    AppendChoice(calculations, static_cast<int>(i));
+    calculations += " snap Enter";
+  }
+  for (const fpdemo_test::Snapshot& snapshot : RunOn(machine, calculations, coprocessor).snapshots) {
+    shown.calculations.push_back(TimesIn(snapshot.text));
+  }
+  // The Julia set is introduced by its picture; without a coprocessor its
+  // time has hours.
+  std::string figures = "E Enter Down Enter";
+  for (size_t i = 0; i < kFigures; ++i) {
+    AppendChoice(figures, static_cast<int>(i));
+    figures += i == kJulia ? " Enter snap Enter" : " snap Enter";
+  }
+  for (const fpdemo_test::Snapshot& snapshot : RunOn(machine, figures, coprocessor).snapshots) {
+    shown.figures.push_back(TimesIn(GraphicsLine(snapshot.screen, 2)));
+  }
+  return shown;
+}
+
 class StopwatchOnScreen : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(StopwatchOnScreen, TheCalculationsBoxesShowTheirExactTimesInWholeHundredths) {
-  constexpr int kCalculations = 7;
-  std::string keys = "E Enter Down Down Down Enter";
-  for (int i = 0; i < kCalculations; ++i) {
-    AppendChoice(keys, i);
-    keys += " snap Enter";
-  }
-  const RunResult run = RunOn(GetParam(), keys, true);
-  ASSERT_EQ(run.snapshots.size(), static_cast<size_t>(kCalculations)) << run.errors;
-  for (const fpdemo_test::Snapshot& snapshot : run.snapshots) {
-    const std::vector<ShownTime> times = TimesIn(snapshot.text);
-    ASSERT_EQ(times.size(), 2u) << "an emulation and a coprocessor box:\n" << snapshot.text;
-    for (const ShownTime& time : times) ExpectAgreement(time);
+TEST_P(StopwatchOnScreen, TheHundredthsAreTheWholeHundredthsOfTheExactTime) {
+  for (const bool coprocessor : {true, false}) {
+    SCOPED_TRACE(coprocessor ? "with a coprocessor" : "without a coprocessor");
+    const ScreenTimes& shown = TimesOnScreen(GetParam(), coprocessor);
+    ASSERT_EQ(shown.calculations.size(), kCalculations);
+    ASSERT_EQ(shown.figures.size(), kFigures);
+    for (const std::vector<ShownTime>& boxes : shown.calculations) {
+      ASSERT_EQ(boxes.size(), coprocessor ? 2u : 1u) << "the calculation's boxes";
+      for (const ShownTime& time : boxes) ExpectAgreement(time);
+    }
+    for (const std::vector<ShownTime>& line : shown.figures) {
+      ASSERT_EQ(line.size(), 1u) << "the figure's time line";
+      ExpectAgreement(line[0]);
+    }
   }
 }
 
-TEST_P(StopwatchOnScreen, TheFiguresEndScreensShowTheirExactTimesInWholeHundredths) {
-  // The fifth, the Julia set, is introduced by its picture; without a
-  // coprocessor its time has hours.
-  constexpr int kFigures = 5, kJulia = 4;
+// --bench times each demonstration on a fresh PC outside the menus.
+TEST_P(StopwatchOnScreen, BenchGivesTheTimesOnScreen) {
   for (const bool coprocessor : {true, false}) {
-    std::string keys = "E Enter Down Enter";
-    for (int i = 0; i < kFigures; ++i) {
-      AppendChoice(keys, i);
-      keys += i == kJulia ? " Enter snap Enter" : " snap Enter";
+    SCOPED_TRACE(coprocessor ? "with a coprocessor" : "without a coprocessor");
+    const ScreenTimes& shown = TimesOnScreen(GetParam(), coprocessor);
+    std::vector<std::string> arguments = {"--bench", "--machine", GetParam(), "--json"};
+    if (!coprocessor) arguments.push_back("--no-fpu");
+    const RunResult bench =
+        fpdemo_test::RunFpdemo({.headless = false, .arguments = arguments, .machine = "", .frozen_clock = false});
+    ASSERT_EQ(bench.exit_status, 0) << bench.errors;
+    const std::optional<JsonValue> report = ParseJson(bench.output);
+    ASSERT_TRUE(report) << bench.output;
+    const JsonValue* rows = report->Member("demonstrations");
+    ASSERT_TRUE(rows && rows->Array() && rows->Array()->size() >= kCalculations + kFigures) << bench.output;
+    const auto expect_same = [](const JsonValue& row, const char* column, const std::vector<ShownTime>& times,
+                                size_t index) {
+      const JsonValue* ms = row.Member(column);
+      const std::string name = row.Member("name") && row.Member("name")->String() ? *row.Member("name")->String()
+                                                                                   : "?";
+      ASSERT_TRUE(index < times.size() && ms && ms->Number()) << name << " " << column;
+      // The screen shows the exact time to the microsecond.
+      EXPECT_NEAR(*ms->Number() * 1000, static_cast<double>(times[index].microseconds), 0.500001)
+          << name << " " << column << ": " << times[index].text;
+    };
+    for (size_t i = 0; i < kCalculations; ++i) {
+      const JsonValue& row = (*rows->Array())[i];
+      expect_same(row, "emulation_ms", shown.calculations.at(i), 0);
+      if (coprocessor) expect_same(row, "coprocessor_ms", shown.calculations.at(i), 1);
     }
-    const RunResult run = RunOn(GetParam(), keys, coprocessor);
-    ASSERT_EQ(run.snapshots.size(), static_cast<size_t>(kFigures)) << run.errors;
-    for (const fpdemo_test::Snapshot& snapshot : run.snapshots) {
-      const std::string line = GraphicsLine(snapshot.screen, 2);
-      const std::vector<ShownTime> times = TimesIn(line);
-      ASSERT_EQ(times.size(), 1u) << "the time line: '" << line << "'";
-      ExpectAgreement(times[0]);
+    // A figure runs in the mode in force: on the coprocessor when there is one.
+    for (size_t i = 0; i < kFigures; ++i) {
+      expect_same((*rows->Array())[kCalculations + i], coprocessor ? "coprocessor_ms" : "emulation_ms",
+                  shown.figures.at(i), 0);
     }
   }
 }

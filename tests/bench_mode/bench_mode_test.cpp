@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "json_value.h"
+#include "support/fixture_files.h"
 #include "support/run_fpdemo.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -137,6 +139,18 @@ TEST(BenchModeTest, TableNamesTheCpuAndHasARowPerDemonstration) {
   }
   std::string rest;
   EXPECT_FALSE(std::getline(table, rest)) << rest;
+}
+
+// The demonstrations draw the program's texts while timed.
+TEST(BenchModeTest, WithoutTheFirstLanguageNothingIsTimed) {
+  fpdemo_test::TempDir dir;
+  fpdemo_test::WriteDataFiles(dir);
+  std::filesystem::remove(dir.path() / "ENGLISH.TXT");
+  const fpdemo_test::RunResult run = fpdemo_test::RunFpdemo(
+      {.headless = false, .data_dir = dir.path(), .arguments = {"--bench", "--machine", "at"}, .frozen_clock = false});
+  EXPECT_EQ(run.exit_status, 4);
+  EXPECT_EQ(run.output, "");
+  EXPECT_NE(run.errors.find("cannot load the first language of QEXSTART.TXT"), std::string::npos) << run.errors;
 }
 
 TEST(BenchModeTest, HelpNamesTheBenchOptions) {

@@ -1,7 +1,10 @@
 #include "host/bench/bench_machine.h"
 
 #include "arith/arithmetic_mode.h"
+#include "frame/language_file.h"
+#include "frame/load_result.h"
 #include "frame/program_state.h"
+#include "frame/startup_file.h"
 #include "platform/fpu/package.h"
 #include "platform/graph/graph.h"
 #include "platform/pc/machine.h"
@@ -35,6 +38,13 @@ void StartProgramMachine(const pc::MachineSettings& settings, pc::HostHooks& hos
   frame::GraphicsMode = graph::EGAHI;
   frame::GraphicsMaxX = 639;
   frame::GraphicsMaxY = 349;
+}
+
+bool LoadFirstLanguage() {
+  StartProgramMachine(pc::MachineSettings{}, g_host);
+  if (frame::LoadStartupFile() != frame::kLoaded || frame::LanguageCount < 1) return false;
+  frame::SelectedLanguage = 0;
+  return frame::LoadLanguageFile() == frame::kLoaded;
 }
 
 void StartBenchMachine(bool coprocessor, pc::MachineModel model) {

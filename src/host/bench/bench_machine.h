@@ -16,6 +16,12 @@ namespace bench_support {
 // mode, the graphics driver and screen bounds.
 void StartProgramMachine(const pc::MachineSettings& settings, pc::HostHooks& host);
 
+// On a fresh PC, loads the start-up file from the current directory and its
+// first language, as start-up does when that language is chosen: the demonstrations then draw
+// the program's texts, and spend the program's time on them (the twin dragon
+// redraws its mode banner while timed). Whether both were loaded.
+bool LoadFirstLanguage();
+
 // With `coprocessor`, a PC with one, in coprocessor mode; otherwise a PC
 // without one, in emulation; running at the speed of `model`.
 void StartBenchMachine(bool coprocessor, pc::MachineModel model = pc::MachineModel::kToday);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "frame/startup_file.h"
+#include "host/bench/bench_machine.h"
 #include "host/bench/bench_report.h"
 #include "host/bench/cpu_model.h"
 #include "host/bench/timed_demonstrations.h"
@@ -87,6 +89,10 @@ BenchReport Measure(const HostOptions& options) {
 
 int RunBenchMode(const HostOptions& options) {
   if (!EnterDataDirectory(options.data_dir)) return kUsageStatus;
+  if (!bench_support::LoadFirstLanguage()) {
+    std::fprintf(stderr, "fpdemo --bench: cannot load the first language of %s\n", frame::kStartupFileName);
+    return kBenchFailedStatus;
+  }
   BenchReport report;
   try {
     report = Measure(options);
