@@ -13,6 +13,15 @@ namespace {
 
 using textwin::PackTime;
 
+// A fresh PC at the speed of `model` whose clock counts no real time: it
+// moves only as a test advances it or charges work.
+void ResetMachine(pc::MachineModel model) {
+  pc::MachineSettings settings;
+  settings.frozen_clock = true;
+  settings.model = model;
+  pc::ResetMachine(settings, nullptr);
+}
+
 TEST(PackedTime, FieldLayoutAndRanges) {
   EXPECT_EQ(PackTime(23, 59, 59, 99), 23u | 59u << 5 | 59u << 11 | 99u << 17);
   EXPECT_EQ(PackTime(24, 0, 0, 0), 24u);
@@ -53,10 +62,7 @@ TEST(Stopwatch, ElapsedTimeWithBorrows) {
 }
 
 TEST(Stopwatch, ReadsTheVirtualPcClock) {
-  pc::MachineSettings settings;
-  settings.frozen_clock = true;
-  settings.model = pc::MachineModel::kToday;
-  pc::ResetMachine(settings, nullptr);
+  ResetMachine(pc::MachineModel::kToday);
   pc::TheMachine().clock.SetTimeOfDay({10, 59, 59, 95});
   StartStopwatch();
   pc::TheMachine().clock.AdvanceVirtual(71'234'567);
@@ -96,10 +102,7 @@ TEST(Stopwatch, ItsHundredthsAreTheWholeHundredthsOfItsExactDuration) {
       {1, 0},                                              // none
       {3'210'000, 86'400'000 * kNsPerMs + 30 * kNsPerMs},  // a day and 0.03 s
   };
-  pc::MachineSettings settings;
-  settings.frozen_clock = true;
-  settings.model = pc::MachineModel::kToday;
-  pc::ResetMachine(settings, nullptr);
+  ResetMachine(pc::MachineModel::kToday);
   for (const PhaseCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.into_hundredth_ns) + " ns into a hundredth, " + std::to_string(c.duration_ns) +
                  " ns");
@@ -115,10 +118,7 @@ TEST(Stopwatch, ItsHundredthsAreTheWholeHundredthsOfItsExactDuration) {
 }
 
 TEST(Stopwatch, StartingItLeavesTheTimeOfDayItShows) {
-  pc::MachineSettings settings;
-  settings.frozen_clock = true;
-  settings.model = pc::MachineModel::kToday;
-  pc::ResetMachine(settings, nullptr);
+  ResetMachine(pc::MachineModel::kToday);
   pc::TheMachine().clock.SetTimeOfDay({12, 0, 0, 0});
   pc::TheMachine().clock.AdvanceVirtual(9'999'999);
   const textwin::PackedTime shown = textwin::CurrentTime().time;
@@ -134,9 +134,7 @@ TEST(Stopwatch, StartingItLeavesTheTimeOfDayItShows) {
 
 // Far past 2^63 picoseconds of modelled time (106.75 days), charged at once.
 TEST(Stopwatch, MeasuresAModelledRunOfCenturies) {
-  pc::MachineSettings settings;
-  settings.model = pc::MachineModel::kXt;
-  pc::ResetMachine(settings, nullptr);
+  ResetMachine(pc::MachineModel::kXt);
   pc::TheMachine().clock.SetTimeOfDay({17, 0, 0, 0});
   const pc::Picoseconds wanted = static_cast<pc::Picoseconds>(200 * 365 + 49) * 86'400 * 1'000'000'000'000;
   const int64_t cost = pc::CostPicoseconds(pc::Work::kVideoModeSet);
