@@ -11,11 +11,8 @@ inline Ext80 DivFinite(uint16_t sign, int32_t exp_a, uint64_t sig_a, int32_t exp
   const uint64_t halve = sig_a >= sig_b;
   const uint64_t dividend_high = sig_a >> halve;
   const uint64_t dividend_low = (sig_a << 63) & (0 - halve);
-  uint64_t quotient, remainder;
-  asm("divq %[divisor]"
-      : "=a"(quotient), "=d"(remainder)
-      : [divisor] "r"(sig_b), "a"(dividend_low), "d"(dividend_high)
-      : "cc");
+  const uint64_t quotient = static_cast<uint64_t>((static_cast<u128>(dividend_high) << 64 | dividend_low) / sig_b);
+  const uint64_t remainder = dividend_low - quotient * sig_b;  // below 2^64: exact modulo 2^64
   // The remainder against half the divisor tells where the rest lies.
   const uint64_t rest_to_half = sig_b - remainder;
   const uint64_t low = remainder > rest_to_half    ? uint64_t{3} << 62
