@@ -4,10 +4,16 @@
 # FPU_POLICY = fpu::Emulated. The emulated copy is built with
 # -mgeneral-regs-only, so no hardware floating-point instruction can appear in
 # the emulated path; its object file ends in "_emulated.cpp.o", which the
-# build check scans.
+# build check scans. A target whose compiler has no such flag (WebAssembly)
+# builds the emulated copy like any other source.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-mgeneral-regs-only FPDEMO_HAS_GENERAL_REGS_ONLY)
+
 function(fpdemo_emulated_sources target)
-  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target}
-    PROPERTIES COMPILE_OPTIONS "-mgeneral-regs-only")
+  if(FPDEMO_HAS_GENERAL_REGS_ONLY)
+    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target}
+      PROPERTIES COMPILE_OPTIONS "-mgeneral-regs-only")
+  endif()
   target_sources(${target} PRIVATE ${ARGN})
 endfunction()
 

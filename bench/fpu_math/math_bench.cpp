@@ -3,12 +3,12 @@
 // The emulated/native ratio is the quotient of a function's two figures.
 #include <benchmark/benchmark.h>
 
-#include <bit>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "dispatch_step.h"
+#include "platform/fpu/bit_cast.h"
 #include "platform/fpu/format.h"
 #include "platform/fpu/math.h"
 #include "platform/fpu/package.h"
@@ -35,7 +35,7 @@ const std::vector<double> kExponents = Arguments(-4, 4);
 
 template <class P>
 fpu::Real<P> ToReal(double v) {
-  return fpu::Real<P>(fpu::Float64{std::bit_cast<uint64_t>(v)});
+  return fpu::Real<P>(fpu::Float64{fpu::BitCast<uint64_t>(v)});
 }
 
 template <class P>
@@ -64,7 +64,7 @@ template <class P>
 void Format(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fpu::FormatValue<P>("%14.3f", fpu::Float64{std::bit_cast<uint64_t>(kAngles[i])}));
+    benchmark::DoNotOptimize(fpu::FormatValue<P>("%14.3f", fpu::Float64{fpu::BitCast<uint64_t>(kAngles[i])}));
     i = (i + 1) % kArguments;
   }
 }

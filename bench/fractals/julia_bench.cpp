@@ -4,18 +4,18 @@
 //   fractals_bench --benchmark_filter=Julia
 #include <benchmark/benchmark.h>
 
-#include <bit>
 #include <cstdint>
 #include <vector>
 
 #include "fractals/julia.h"
 #include "host/bench/bench_machine.h"
+#include "platform/fpu/bit_cast.h"
 
 namespace {
 
 constexpr int kTopRow = 10, kMaxX = 639, kMaxY = 349;
 
-float Value(fpu::Float32 v) { return std::bit_cast<float>(v.bits); }
+float Value(fpu::Float32 v) { return fpu::BitCast<float>(v.bits); }
 
 void BM_JuliaProgram(benchmark::State& state) {
   bench_support::StartBenchMachine(true);

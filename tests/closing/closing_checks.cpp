@@ -1,9 +1,9 @@
 #include "closing_checks.h"
 
-#include <bit>
 #include <cmath>
 
 #include "earthmoon/closing/emblem.h"
+#include "platform/fpu/bit_cast.h"
 #include "platform/pc/bios_fonts.h"
 #include "platform/pc/display.h"
 #include "platform/pc/machine.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr int kGlyphRows = 14;
 constexpr int kBaselineRow = 10;
 
-double Value(fpu::Float32 f) { return std::bit_cast<float>(f.bits); }
+double Value(fpu::Float32 f) { return fpu::BitCast<float>(f.bits); }
 }  // namespace
 
 uint32_t DefaultRgb(int colour) {

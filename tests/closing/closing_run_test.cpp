@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <deque>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "host/bench/bench_machine.h"
 #include "frame/program_state.h"
 #include "gkit/font_slots.h"
+#include "platform/fpu/bit_cast.h"
 #include "platform/fpu/package.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/video_bios.h"
@@ -31,7 +31,7 @@ struct ShownFrame {
 };
 
 fpu::Float32 Narrowed(fpu::Float64 angle) {
-  return fpu::Float32{std::bit_cast<uint32_t>(static_cast<float>(std::bit_cast<double>(angle.bits)))};
+  return fpu::Float32{fpu::BitCast<uint32_t>(static_cast<float>(fpu::BitCast<double>(angle.bits)))};
 }
 
 class RecordingHost : public pc::HostHooks {

@@ -11,6 +11,7 @@
 #include "earthmoon/model.h"
 #include "earthmoon/pose.h"
 #include "graphics_fixture.h"
+#include "platform/fpu/bit_cast.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool OrderTest() {
 double MeanDepth(earthmoon::Solid& solid) {
   earthmoon::TransformSolid(solid);
   double sum = 0;
-  for (const earthmoon::CameraPoint& p : solid.camera) sum += std::bit_cast<float>(p.z.bits);
+  for (const earthmoon::CameraPoint& p : solid.camera) sum += fpu::BitCast<float>(p.z.bits);
   return sum / static_cast<double>(solid.camera.size());
 }
 

@@ -10,6 +10,7 @@
 #include "earthmoon/engine/projection.h"
 #include "earthmoon/engine/solid_routines.h"
 #include "graphics_fixture.h"
+#include "platform/fpu/bit_cast.h"
 
 namespace {
 
@@ -26,11 +27,11 @@ using Native = fpu::Native;
 using Emulated = fpu::Emulated;
 
 CameraPoint Camera(float x, float y, float z) {
-  return CameraPoint{fpu::Float32{std::bit_cast<uint32_t>(x)}, fpu::Float32{std::bit_cast<uint32_t>(y)},
-                     fpu::Float32{std::bit_cast<uint32_t>(z)}};
+  return CameraPoint{fpu::Float32{fpu::BitCast<uint32_t>(x)}, fpu::Float32{fpu::BitCast<uint32_t>(y)},
+                     fpu::Float32{fpu::BitCast<uint32_t>(z)}};
 }
-float AsFloat(fpu::Float32 v) { return std::bit_cast<float>(v.bits); }
-double AsDouble(fpu::Real<Native> v) { return static_cast<double>(v.Value()); }
+float AsFloat(fpu::Float32 v) { return fpu::BitCast<float>(v.bits); }
+double AsDouble(fpu::Real<Native> v) { return fpu::BitCast<double>(v.ToFloat64().bits); }
 
 void CentredView() {
   View().tz = Float32Of(-850.0f);
@@ -81,7 +82,7 @@ TEST(TripleProduct, IsNotRoundedBeforeTheComparison) {
   const CameraPoint a = Camera(1, 0, 0x1p-20f), b = Camera(0, 1, 0), c = Camera(-1, 0, -100);
   for (auto t : {earthmoon::routines::TripleProduct<Native>(a, b, c)}) {
     EXPECT_GT(AsDouble(t), -100.0);
-    EXPECT_EQ(static_cast<float>(t.Value()), -100.0f);
+    EXPECT_EQ(AsFloat(t.ToFloat32()), -100.0f);
     EXPECT_FALSE(earthmoon::routines::DrumThresholdPassed<Native>(t));
   }
   EXPECT_FALSE(

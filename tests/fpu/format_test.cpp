@@ -4,13 +4,13 @@
 // million).
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 
+#include "platform/fpu/bit_cast.h"
 #include "platform/fpu/format.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::string Printf(const std::string& format, double value) {
   return buffer;
 }
 
-Float64 Bits(double value) { return Float64{std::bit_cast<uint64_t>(value)}; }
+Float64 Bits(double value) { return Float64{fpu::BitCast<uint64_t>(value)}; }
 
 void ExpectLikePrintf(const std::string& format, double value) {
   const std::string expected = Printf(format, value);
@@ -69,7 +69,7 @@ TEST(FormatValue, RandomValuesLikePrintf) {
   for (long i = 0; i < count && mismatches < 20; ++i) {
     double value;
     switch (i % 4) {
-      case 0: value = std::bit_cast<double>(engine()); break;
+      case 0: value = fpu::BitCast<double>(engine()); break;
       case 1: value = std::ldexp(static_cast<double>(engine() >> 11), static_cast<int>(engine() % 80) - 80); break;
       case 2: value = static_cast<double>(static_cast<int64_t>(engine()) >> (engine() % 64)) / 8.0; break;
       default: value = std::ldexp(static_cast<double>(engine() >> 40), -static_cast<int>(engine() % 12)); break;

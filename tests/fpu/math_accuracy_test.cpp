@@ -8,6 +8,7 @@
 
 #include "math_call.h"
 #include "math_samples.h"
+#include "platform/fpu/bit_cast.h"
 
 namespace fpu_test {
 namespace {
@@ -92,7 +93,7 @@ TEST(MathAccuracy, SpecialValuesFollowC99) {
     if (std::isnan(theirs)) {
       EXPECT_TRUE(std::isnan(ours)) << Name(c.f) << "(" << c.x << ", " << c.y << ")";
     } else {
-      EXPECT_EQ(std::bit_cast<uint64_t>(ours), std::bit_cast<uint64_t>(theirs))
+      EXPECT_EQ(fpu::BitCast<uint64_t>(ours), fpu::BitCast<uint64_t>(theirs))
           << Name(c.f) << "(" << c.x << ", " << c.y << ") = " << ours << ", not " << theirs;
     }
   }

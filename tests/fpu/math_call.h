@@ -1,20 +1,19 @@
 #pragma once
 // Calls a math function of either policy on host long double values.
-#include <bit>
-
 #include "mpfr_reference.h"
+#include "platform/fpu/bit_cast.h"
 #include "platform/fpu/math.h"
 
 namespace fpu_test {
 
 template <class P>
 fpu::Real<P> ToReal(long double v) {
-  return fpu::Real<P>::FromBits(std::bit_cast<fpu::emu::Ext80>(v));
+  return fpu::Real<P>::FromBits(fpu::BitCast<fpu::emu::Ext80>(v));
 }
 
 template <class P>
 long double FromReal(fpu::Real<P> v) {
-  return std::bit_cast<long double>(v.Bits());
+  return fpu::BitCast<long double>(v.Bits());
 }
 
 template <class P>

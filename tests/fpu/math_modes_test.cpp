@@ -2,12 +2,12 @@
 // arguments, special values included.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 
 #include "math_call.h"
 #include "math_samples.h"
+#include "platform/fpu/bit_cast.h"
 
 namespace fpu_test {
 namespace {
@@ -18,7 +18,7 @@ struct Bits80 {
 };
 
 Bits80 BitsOf(long double v) {
-  const fpu::emu::Ext80 e = std::bit_cast<fpu::emu::Ext80>(v);
+  const fpu::emu::Ext80 e = fpu::BitCast<fpu::emu::Ext80>(v);
   return {e.significand, e.sign_exponent};
 }
 

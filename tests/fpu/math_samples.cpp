@@ -2,10 +2,11 @@
 
 #include <mpfr.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+#include "platform/fpu/bit_cast.h"
 
 namespace fpu_test {
 namespace {
@@ -19,7 +20,7 @@ class Generator {
     const int exponent = std::uniform_int_distribution<int>(lo, hi)(engine_);
     const uint64_t fraction = engine_() & ((uint64_t{1} << 52) - 1);
     double d = std::ldexp(1.0 + std::ldexp(static_cast<double>(fraction), -52), exponent);
-    if (exponent < -1022) d = std::bit_cast<double>(fraction);  // subnormals
+    if (exponent < -1022) d = fpu::BitCast<double>(fraction);  // subnormals
     return (any_sign && (engine_() & 1)) ? -d : d;
   }
   // An extended value with a random 64-bit significand.

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "fractals/julia_steps.h"
+#include "platform/fpu/bit_cast.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/text_dump.h"
 #include "platform/pc/video_bios.h"
@@ -46,7 +46,7 @@ std::vector<uint8_t> PcxBytes(const Picture& p) {
   PutWord(bytes, 10, p.y_max);
   std::copy(p.palette.begin(), p.palette.end(), bytes.begin() + 16);
   for (int i = 0; i < 6; ++i) {
-    const uint32_t bits = std::bit_cast<uint32_t>(p.floats[i]);
+    const uint32_t bits = fpu::BitCast<uint32_t>(p.floats[i]);
     for (int b = 0; b < 4; ++b) bytes[70 + 4 * i + b] = static_cast<uint8_t>(bits >> (8 * b));
   }
   bytes.resize(p.header_bytes);
@@ -164,9 +164,9 @@ TEST_F(PcxLoader, SetsTheModeThePaletteAndTheHeaderFloats) {
   EXPECT_EQ(a.palette[3], 0x0D) << "red 2, blue 3";
   EXPECT_EQ(a.palette[4], 0x00);
   EXPECT_EQ(a.PlaneData(0)[5000], 0x00);
-  EXPECT_EQ(std::bit_cast<float>(fractals::JuliaView.x_max.bits), 1.5f);
-  EXPECT_EQ(std::bit_cast<float>(fractals::JuliaView.y_min.bits), -1.0f);
-  EXPECT_EQ(std::bit_cast<float>(fractals::JuliaView.c_imaginary.bits), -0.75f);
+  EXPECT_EQ(fpu::BitCast<float>(fractals::JuliaView.x_max.bits), 1.5f);
+  EXPECT_EQ(fpu::BitCast<float>(fractals::JuliaView.y_min.bits), -1.0f);
+  EXPECT_EQ(fpu::BitCast<float>(fractals::JuliaView.c_imaginary.bits), -0.75f);
 }
 
 TEST_F(PcxLoader, AMissingFileIsReportedOnTheStandardOutput) {

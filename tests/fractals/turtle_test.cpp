@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <string>
 
 #include "arith/arithmetic_mode.h"
 #include "figure_harness.h"
+#include "platform/fpu/bit_cast.h"
 
 namespace fractals_test {
 namespace {
 
 using fpu::Float32;
 
-Float32 F(float value) { return Float32{std::bit_cast<uint32_t>(value)}; }
-float Value(Float32 value) { return std::bit_cast<float>(value.bits); }
+Float32 F(float value) { return Float32{fpu::BitCast<uint32_t>(value)}; }
+float Value(Float32 value) { return fpu::BitCast<float>(value.bits); }
 
 struct DirectionCase {
   float x1, y1, x2, y2, heading;

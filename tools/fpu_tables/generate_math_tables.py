@@ -121,6 +121,9 @@ with mp.workprec(512):
     emit(f"inline constexpr long double kPiOver2Part1 = {literal(c1)};")
     emit(f"inline constexpr long double kPiOver2Part2 = {literal(c2)};")
     emit(f"inline constexpr long double kPiOver2Part3 = {literal(c3)};")
+    emit("// k kPiOver2Part3 for k from -20 to 20, each rounded to 64 bits as the")
+    emit("// x87 rounds the product.")
+    emit(array("kPiOver2Part3Multiples", [value64(k * c3) for k in range(-20, 21)]))
     pio2_bits = int(mpmath.nint(pio2 * mpf(2) ** 127))
     emit("// pi/2 * 2^127, rounded, high word first.")
     emit(f"inline constexpr uint64_t kPiOver2Bits[2] = {{0x{pio2_bits >> 64:016X}u, "

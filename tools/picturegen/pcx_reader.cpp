@@ -1,8 +1,9 @@
 #include "pcx_reader.h"
 
-#include <bit>
 #include <stdexcept>
 #include <string>
+
+#include "platform/fpu/bit_cast.h"
 
 namespace picturegen {
 namespace {
@@ -32,7 +33,7 @@ Picture DecodePcx(const std::vector<std::uint8_t>& file) {
   for (std::size_t i = 0; i < picture.view.size(); ++i) {
     std::uint32_t bits = 0;
     for (std::size_t b = 0; b < 4; ++b) bits |= static_cast<std::uint32_t>(file[70 + 4 * i + b]) << (8 * b);
-    picture.view[i] = std::bit_cast<float>(bits);
+    picture.view[i] = fpu::BitCast<float>(bits);
   }
   std::size_t at = 128;
   for (int y = 0; y < Picture::kHeight; ++y) {

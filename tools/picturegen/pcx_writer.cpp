@@ -1,7 +1,8 @@
 #include "pcx_writer.h"
 
-#include <bit>
 #include <stdexcept>
+
+#include "platform/fpu/bit_cast.h"
 
 namespace picturegen {
 namespace {
@@ -46,7 +47,7 @@ std::vector<std::uint8_t> MakeHeader(const Picture& picture) {
   PutWord(header, 66, kBytesPerLine);
   PutWord(header, 68, 1);  // colour palette
   for (std::size_t i = 0; i < picture.view.size(); ++i) {
-    const auto bits = std::bit_cast<std::uint32_t>(picture.view[i]);
+    const auto bits = fpu::BitCast<std::uint32_t>(picture.view[i]);
     for (std::size_t b = 0; b < 4; ++b) header[70 + 4 * i + b] = static_cast<std::uint8_t>(bits >> (8 * b));
   }
   return header;

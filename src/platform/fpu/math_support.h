@@ -38,17 +38,22 @@ R<P> PowerOfTwo(int n) {
   return R<P>(Float64{static_cast<uint64_t>(n + 1023) << 52});
 }
 
+// Whether P computes in the emulator's representation: the emulated path,
+// and the coprocessor path of a build without an x87.
+template <class P>
+inline constexpr bool kOnEmulator = std::is_same_v<typename P::Extended, emu::Ext80>;
+
 // The value of `bits` known to be a normal double (its exponent within a
-// double's, the low 11 bits of the significand zero): Native loads it with an
-// 8-byte load, far cheaper than the 80-bit one.
+// double's, the low 11 bits of the significand zero): the x87 loads it with
+// an 8-byte load, far cheaper than the 80-bit one.
 template <class P>
 R<P> ExactDouble(emu::Ext80 bits) {
-  if constexpr (std::is_same_v<P, Native>) {
+  if constexpr (kOnEmulator<P>) {
+    return R<P>::FromBits(bits);
+  } else {
     const uint64_t sign = bits.sign_exponent >> 15;
     const uint64_t biased = (bits.sign_exponent & 0x7FFFu) - (kExponentBias - 1023);
     return R<P>(Float64{sign << 63 | biased << 52 | ((bits.significand >> 11) & ((uint64_t{1} << 52) - 1))});
-  } else {
-    return R<P>::FromBits(bits);
   }
 }
 
@@ -60,39 +65,9 @@ R<P> FromParts(bool negative, uint64_t significand, int exponent) {
       significand, static_cast<uint16_t>((negative ? kSignBit : 0) | (exponent + kExponentBias))});
 }
 
-// Tabulated constants in the form each policy loads fastest. Native reads an
-// exact double with one 8-byte load and any other extended constant as the
-// exact sum of two doubles: both far cheaper on the x87 than an 80-bit load.
-// Emulated keeps 80-bit values.
+// Tabulated constants in the form P's arithmetic loads fastest.
 template <class P>
-struct ConstantFormat;
-
-template <>
-struct ConstantFormat<Native> {
-  struct Entry {
-    double hi, lo;
-  };
-  static consteval Entry Make(long double value) {
-    const double hi = static_cast<double>(value);
-    const double lo = static_cast<double>(value - hi);
-    if (static_cast<long double>(hi) + static_cast<long double>(lo) != value) throw "not a sum of two doubles";
-    return {hi, lo};
-  }
-  static long double Load(const Entry& e) {
-    long double lo = e.lo;
-    asm("" : "+t"(lo));  // keeps the sum from being folded back into an 80-bit load
-    return e.hi + lo;
-  }
-  static long double LoadDouble(const Entry& e) { return e.hi; }
-};
-
-template <>
-struct ConstantFormat<Emulated> {
-  using Entry = emu::Ext80;
-  static consteval Entry Make(long double value) { return Emulated::FromLiteral(value); }
-  static Entry Load(const Entry& e) { return e; }
-  static Entry LoadDouble(const Entry& e) { return e; }
-};
+using ConstantFormat = typename P::ConstantFormat;
 
 // One extended constant in that form.
 template <class P>
@@ -138,8 +113,8 @@ consteval Constants<P, N, Leading> ToConstants(const long double (&values)[N]) {
 
 // Runs `sequence`, a generic callable that only adds, subtracts and
 // multiplies normal values: sequence(c, a...) with c giving the entries of
-// the table of normal constants `table` as c.template Get<I>(). Under
-// emulation, when every argument is normal, it runs as one fused sequence on
+// the table of normal constants `table` as c.template Get<I>(). On the
+// emulator's arithmetic, when every argument is normal, it runs as one fused sequence on
 // the emulator's fields (emu/fused_term.h) and is run again operation by
 // operation only if a result left the normal range; the bits are the same
 // either way.
@@ -154,7 +129,7 @@ struct FusedTable {
 
 template <class P, class Table, class Sequence, class... Arguments>
 [[gnu::always_inline]] inline R<P> Fused(const Table& table, Sequence sequence, Arguments... arguments) {
-  if constexpr (std::is_same_v<P, Emulated>) {
+  if constexpr (kOnEmulator<P>) {
     if ((emu::detail::IsNormal(arguments.Value()) && ...)) {
       const emu::detail::Term t = sequence(FusedTable<P, Table>{table}, emu::detail::Term::Of(arguments.Value())...);
       if (t.Valid()) {

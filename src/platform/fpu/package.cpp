@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/fpu/emu/ext80.h"
+#include "platform/fpu/policy.h"
 #include "platform/fpu/site.h"
 #include "platform/pc/machine.h"
 
@@ -18,17 +18,13 @@ namespace {
 
 FixupRecorder fixup_recorder = nullptr;
 
-// This machine always has an x87, an 80387 descendant, unless the virtual PC
-// is one without a coprocessor.
+// The probe finds an 80387, unless the virtual PC has no coprocessor.
 int16_t ProbeCoprocessor() { return pc::TheMachine().settings.coprocessor ? 3 : 0; }
-
-void ResetCoprocessor() { asm volatile("fninit"); }
-void ResetEmulator() { emu::ExceptionFlags() = 0; }
 
 // fninit (DB E3), reached like every floating-point instruction through an
 // emulator call.
 constexpr SiteCode kResetCode = EmulatorCall(3, 0xE3);
-Site<void()> reset_site{&ResetCoprocessor, &ResetEmulator, kResetCode};
+Site<void()> reset_site{&Native::Reset, &Emulated::Reset, kResetCode};
 
 }  // namespace
 

@@ -36,22 +36,25 @@ template <class P>
 inline constexpr auto kPiOver2Part3 = math::ToConstant<P>(math_tables::kPiOver2Part3);
 
 // k times each part of pi/2 for |k| <= kTabulatedTurns, as the reduction
-// below computes them: the first two exact, the third rounded.
+// below computes them: the first two exact products of 44 and 5 bits, the
+// third rounded to 64 bits as the x87 rounds it (generated, so that no
+// target's long double rounds it otherwise).
 constexpr int kTabulatedTurns = 20;
 
-consteval std::array<long double, 2 * kTabulatedTurns + 1> Multiples(long double part) {
+consteval std::array<long double, 2 * kTabulatedTurns + 1> ExactMultiples(long double part) {
   std::array<long double, 2 * kTabulatedTurns + 1> multiples{};
   for (int k = -kTabulatedTurns; k <= kTabulatedTurns; ++k) multiples[k + kTabulatedTurns] = k * part;
   return multiples;
 }
 
 template <class P>
-inline constexpr auto kMultiplesOfPart1 = math::ToConstants<P, 0>(Multiples(math_tables::kPiOver2Part1));
+inline constexpr auto kMultiplesOfPart1 = math::ToConstants<P, 0>(ExactMultiples(math_tables::kPiOver2Part1));
 template <class P>
-inline constexpr auto kMultiplesOfPart2 = math::ToConstants<P, 0>(Multiples(math_tables::kPiOver2Part2));
+inline constexpr auto kMultiplesOfPart2 = math::ToConstants<P, 0>(ExactMultiples(math_tables::kPiOver2Part2));
+static_assert(std::size(math_tables::kPiOver2Part3Multiples) == 2 * kTabulatedTurns + 1);
 template <class P>
 inline constexpr auto kMultiplesOfPart3 =
-    math::ToConstants<P, 2 * kTabulatedTurns + 1>(Multiples(math_tables::kPiOver2Part3));
+    math::ToConstants<P, 2 * kTabulatedTurns + 1>(math_tables::kPiOver2Part3Multiples);
 
 // For |x| from 1/2 to 2^20: k = round(x 2/pi), taken in integers from the
 // bits of x, is below 2^20, so k times the first two parts of pi/2 (44 bits
