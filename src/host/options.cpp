@@ -69,7 +69,12 @@ bool ReadMachineModel(ArgumentReader& args, HostOptions& options, std::string& e
   const std::optional<std::string_view> name = args.Value();
   const std::optional<pc::MachineModel> model = name ? pc::MachineModelNamed(*name) : std::nullopt;
   if (!model) {
-    error = "--machine needs one of xt, at, 386, today";
+    error = "--machine needs one of";
+    const char* separator = " ";
+    for (const pc::MachineModelInfo& info : pc::MachineModels()) {
+      error += separator + std::string(info.name);
+      separator = ", ";
+    }
     return false;
   }
   options.machine.model = *model;
@@ -103,6 +108,15 @@ bool CheckScriptOptions(const HostOptions& options, bool keys_given, std::string
   return true;
 }
 
+// Today's computer without a coprocessor of its own only with a frozen
+// clock, which times nothing.
+bool CheckMachineOptions(const HostOptions& options, std::string& error) {
+  if (pc::IsOffered(options.machine.model) || options.machine.frozen_clock) return true;
+  error = "--machine today needs a coprocessor of this computer's own, which a build without an x87 lacks: "
+          "use xt, at or 386 (or --frozen-clock, which times nothing)";
+  return false;
+}
+
 bool CheckBenchOptions(const HostOptions& options, std::string& error) {
   if (options.costs && (options.bench || options.headless)) {
     error = "--costs goes with neither --bench nor --headless";
@@ -114,8 +128,7 @@ bool CheckBenchOptions(const HostOptions& options, std::string& error) {
     error = "--json goes with --bench or --costs";
   } else if (options.bench && options.bench_repeat == 0) {
     error = "--bench-repeat needs at least 1";
-  } else if (options.bench && options.machine.frozen_clock &&
-             !(options.machine_model_given && pc::IsPeriodMachine(options.machine.model))) {
+  } else if (options.bench && options.machine.frozen_clock && !pc::IsPeriodMachine(BenchMachineModel(options))) {
     error = "--bench on today's computer measures real time: --frozen-clock cannot go with it";
   } else {
     return true;
@@ -153,7 +166,13 @@ bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& erro
     }
     if (!ok) return false;
   }
-  return CheckBenchOptions(options, error) && CheckScriptOptions(options, keys_given, error);
+  return CheckMachineOptions(options, error) && CheckBenchOptions(options, error) &&
+         CheckScriptOptions(options, keys_given, error);
+}
+
+pc::MachineModel BenchMachineModel(const HostOptions& options) {
+  if (options.machine_model_given || !pc::IsOffered(pc::MachineModel::kToday)) return options.machine.model;
+  return pc::MachineModel::kToday;
 }
 
 std::string HelpText() {
@@ -207,7 +226,8 @@ Options:
   --machine NAME       the PC whose speed is modelled: xt (8088 4.77 MHz with
                        8087), at (80286 8 MHz with 80287, the default), 386
                        (80386DX 16 MHz with 80387), or today (this computer
-                       at its own speed, in real time)
+                       at its own speed, in real time; a build without an
+                       x87 offers it only with --frozen-clock)
   --no-fpu             a PC without a coprocessor
   --free-memory BYTES  free far-heap bytes the run-time reports (default 480000)
   --heap-limit BYTES   bytes the program's loaders may hold at once
@@ -223,7 +243,8 @@ Options:
                        times in milliseconds and the ratio emulation /
                        coprocessor, headed by the CPU model and build type;
                        progress goes to standard error. Without --machine it
-                       measures today's computer; with it, it prints the
+                       measures today's computer (a build without an x87
+                       the default machine); with it, it prints the
                        times that machine's model gives. With --no-fpu only
                        the emulation column is measured (the others show
                        "-", in JSON null).

@@ -29,12 +29,15 @@ struct HostOptions {
   bool bench_json = false;      // the table (of --bench or --costs) as JSON
   bool costs = false;           // print the machine's cost of each statement
   unsigned bench_repeat = 3;    // runs per mode; the best counts
-  bool machine_model_given = false;  // --machine; --bench measures today's computer without it
+  bool machine_model_given = false;  // --machine was given
   pc::MachineSettings machine;
 };
 
 // False with `error` set for an unknown option or a bad value.
 bool ParseOptions(int argc, char** argv, HostOptions& options, std::string& error);
+// The machine --bench measures: that of --machine; without it today's
+// computer, or in a build without an x87 the default machine.
+pc::MachineModel BenchMachineModel(const HostOptions& options);
 std::string HelpText();
 
 }  // namespace host

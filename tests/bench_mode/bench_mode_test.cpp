@@ -28,10 +28,12 @@ const std::vector<std::string> kDemonstrations = {
     "Earth-Moon tumble", "Emblem flight",
 };
 
+// Without --machine: today's computer, or the default machine in a build
+// without an x87.
 fpdemo_test::RunResult Bench(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), {"--bench", "--bench-repeat", "1"});
   return fpdemo_test::RunFpdemo(
-      {.headless = false, .arguments = arguments, .frozen_clock = false, .timeout_seconds = 300});
+      {.headless = false, .arguments = arguments, .machine = "", .frozen_clock = false, .timeout_seconds = 300});
 }
 
 std::string CpuModelLine() {
@@ -114,14 +116,20 @@ TEST(BenchModeTest, WithoutACoprocessorOnlyTheEmulationColumnIsMeasured) {
   }
 }
 
-TEST(BenchModeTest, TableNamesTheCpuAndHasARowPerDemonstration) {
+TEST(BenchModeTest, TableNamesTheCpuOrTheDefaultMachineAndHasARowPerDemonstration) {
   const fpdemo_test::RunResult run = Bench({});
   ASSERT_EQ(run.exit_status, 0) << run.errors;
   std::istringstream table(run.output);
   std::string header, columns;
   std::getline(table, header);
   std::getline(table, columns);
-  EXPECT_TRUE(header.starts_with("CPU: " + CpuModelLine() + "; build: ")) << header;
+  if (fpdemo_test::kTodayOnARealClock) {
+    EXPECT_TRUE(header.starts_with("CPU: " + CpuModelLine() + "; build: ")) << header;
+  } else {
+    EXPECT_TRUE(header.starts_with("Modelled times of a PC/AT 80286 8 MHz with 80287 (--machine at), the default "
+                                   "machine: a build without an x87 has no coprocessor of its own to time; build: "))
+        << header;
+  }
   EXPECT_NE(header.find("best of 1 run per mode"), std::string::npos) << header;
   EXPECT_TRUE(columns.starts_with("Demonstration")) << columns;
   for (const std::string& name : kDemonstrations) {
@@ -155,7 +163,7 @@ TEST(BenchModeTest, WithoutTheFirstLanguageNothingIsTimed) {
 
 TEST(BenchModeTest, HelpNamesTheBenchOptions) {
   const fpdemo_test::RunResult run =
-      fpdemo_test::RunFpdemo({.headless = false, .arguments = {"--help"}, .frozen_clock = false});
+      fpdemo_test::RunFpdemo({.headless = false, .arguments = {"--help"}, .machine = "", .frozen_clock = false});
   EXPECT_EQ(run.exit_status, 0);
   for (const char* option : {"--bench ", "--json ", "--bench-repeat N"}) {
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
@@ -171,7 +179,7 @@ TEST(BenchModeTest, BenchOptionsOutsideABenchRunAreRefused) {
     EXPECT_EQ(run.exit_status, 2) << arguments[0];
     EXPECT_EQ(run.output.find("Demonstration"), std::string::npos) << arguments[0];
   }
-  const fpdemo_test::RunResult frozen = Bench({"--frozen-clock"});
+  const fpdemo_test::RunResult frozen = Bench({"--machine", "today", "--frozen-clock"});
   EXPECT_EQ(frozen.exit_status, 2);
   EXPECT_NE(frozen.errors.find("--frozen-clock"), std::string::npos) << frozen.errors;
 }

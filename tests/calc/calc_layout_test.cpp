@@ -152,6 +152,7 @@ TEST(CalcLayout, CompoundGrowthThroughBothRunsAndBack) {
 }
 
 TEST(CalcLayout, TimeBoxesShowTheMeasuredDurations) {
+  if (!fpdemo_test::kTodayOnARealClock) GTEST_SKIP() << fpdemo_test::kNoRealClockToday;
   const fpdemo_test::RunResult run = RunCalc(ToCalcMenu() + Choose(2) + "snap", true, true);
   ASSERT_EQ(run.snapshots.size(), 1u) << run.errors;
   for (int box_row : {kEmulationBoxRow, kCoprocessorBoxRow}) {

@@ -32,6 +32,8 @@ class PollingAfterTheScript : public testing::TestWithParam<MachineCase> {};
 
 // Without the bound the run would poll until the time-out (status 124).
 TEST_P(PollingAfterTheScript, EndsWithStatus3) {
+  if (GetParam().machine == "today" && !GetParam().frozen_clock && !fpdemo_test::kTodayOnARealClock)
+    GTEST_SKIP() << fpdemo_test::kNoRealClockToday;
   const RunResult run = RunEarthMoon("1", {.machine = GetParam().machine, .frozen_clock = GetParam().frozen_clock});
   EXPECT_EQ(run.exit_status, 3) << run.errors;
 }

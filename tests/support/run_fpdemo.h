@@ -53,4 +53,10 @@ struct RunResult {
 
 RunResult RunFpdemo(const RunOptions& options);
 
+// Whether fpdemo runs today's computer on a real clock: a build without an
+// x87 has no coprocessor of its own to time and offers it only frozen.
+inline constexpr bool kTodayOnARealClock = FPDEMO_X87;
+inline constexpr const char* kNoRealClockToday =
+    "a build without an x87 offers today's computer only with a frozen clock";
+
 }  // namespace fpdemo_test

@@ -7,6 +7,7 @@ set -euo pipefail
 fpdemo=$1
 data=$2
 probe=$3
+today_offered=$4  # 1, or 0 in a build without an x87, whose machines end at the 386
 source "$(dirname "$0")/window_session.sh"
 
 # The title must match the pattern `expected` (a glob; titles hold no * ? [).
@@ -40,7 +41,11 @@ expect_title "at the coprocessor notice" "$machine"
 type_keys ctrl+F12
 expect_title "after Ctrl+F12" "fpdemo - PC 80386DX 16 MHz with 80387 (modelled speed)"
 type_keys ctrl+F12 ctrl+F12
-expect_title "after Ctrl+F12 twice more" "fpdemo - this computer"
+if [[ $today_offered == 1 ]]; then
+  expect_title "after Ctrl+F12 twice more" "fpdemo - this computer"
+else
+  expect_title "after Ctrl+F12 twice more" "fpdemo - PC 80386DX 16 MHz with 80387 (modelled speed)"
+fi
 type_keys ctrl+F11 ctrl+F11 ctrl+F11 ctrl+F11
 expect_title "after Ctrl+F11 four times" "fpdemo - PC/XT 8088 4.77 MHz with 8087 (modelled speed)"
 type_keys ctrl+F12

@@ -63,10 +63,10 @@ int64_t TimeOnce(const Demonstration& demonstration, Arithmetic arithmetic, bool
 
 BenchReport Measure(const HostOptions& options) {
   const bool coprocessor = options.machine.coprocessor;
-  const pc::MachineModel model = options.machine_model_given ? options.machine.model : pc::MachineModel::kToday;
+  const pc::MachineModel model = BenchMachineModel(options);
   // Modelled times are the same every run.
   const unsigned repeat = pc::IsPeriodMachine(model) ? 1 : options.bench_repeat;
-  BenchReport report{CpuModel(), FPDEMO_BUILD_TYPE, repeat, coprocessor, model, {}};
+  BenchReport report{CpuModel(), FPDEMO_BUILD_TYPE, repeat, coprocessor, model, !options.machine_model_given, {}};
   const std::span<const Demonstration> demonstrations = bench_support::AllDemonstrations();
   const Progress progress;
   for (std::size_t i = 0; i < demonstrations.size(); ++i) {

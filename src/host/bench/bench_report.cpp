@@ -28,6 +28,8 @@ std::string BenchTable(const BenchReport& report) {
   std::string table = pc::IsPeriodMachine(report.machine)
                           ? "Modelled times of a " + ModelledMachineName(report.machine)
                           : "CPU: " + report.cpu;
+  if (pc::IsPeriodMachine(report.machine) && report.default_machine)
+    table += ", the default machine: a build without an x87 has no coprocessor of its own to time";
   table += "; build: " + report.build_type + "; best of " + std::to_string(report.repeat) +
            (report.repeat == 1 ? " run" : " runs") + " per mode\n";
   table += Format("%-*s  %14s  %14s  %8s\n", name_width, "Demonstration", "Emulation ms", "Coprocessor ms", "Ratio");

@@ -22,6 +22,7 @@ struct BenchReport {
   unsigned repeat = 1;
   bool coprocessor = true;  // the PC has one, so the rows have its times
   pc::MachineModel machine = pc::MachineModel::kToday;  // a period machine's times are modelled
+  bool default_machine = false;  // no --machine: today's computer, or where it is not offered the default
   std::vector<BenchRow> rows;
 };
 
@@ -29,7 +30,8 @@ struct BenchReport {
 std::optional<double> Ratio(const BenchRow& row);
 
 // A header line with the CPU model (or, for a period machine, that the times
-// are modelled and whose), the build type and the number of runs, then one
+// are modelled and whose, and why when it is the default machine), the build
+// type and the number of runs, then one
 // line per demonstration: name, emulation ms, coprocessor ms, ratio.
 std::string BenchTable(const BenchReport& report);
 // {"machine": NAME, "modelled": bool, "cpu": ..., "build_type": ..., "repeat": N,

@@ -80,7 +80,10 @@ const PeriodMachine* PeriodMachineOf(MachineModel model) {
 
 }  // namespace
 
-std::span<const MachineModelInfo> MachineModels() { return kModels; }
+std::span<const MachineModelInfo> MachineModels() {
+  static_assert(kModels[std::size(kModels) - 1].model == MachineModel::kToday, "today last, the others a prefix");
+  return std::span(kModels).first(IsOffered(MachineModel::kToday) ? std::size(kModels) : std::size(kModels) - 1);
+}
 
 const MachineModelInfo& MachineModelInfoOf(MachineModel model) { return kModels[static_cast<size_t>(model)]; }
 
@@ -97,7 +100,9 @@ std::optional<MachineModel> SlowerMachineModel(MachineModel model) {
 
 std::optional<MachineModel> FasterMachineModel(MachineModel model) {
   if (model == MachineModel::kToday) return std::nullopt;
-  return static_cast<MachineModel>(static_cast<int>(model) + 1);
+  const auto faster = static_cast<MachineModel>(static_cast<int>(model) + 1);
+  if (!IsOffered(faster)) return std::nullopt;
+  return faster;
 }
 
 std::array<int64_t, kCostSlotCount> SlotCosts(MachineModel model) {

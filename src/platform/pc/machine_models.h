@@ -23,10 +23,17 @@ struct MachineModelInfo {
   std::string_view coprocessor;  // "80287"; empty for today's computer
 };
 
+// Whether this build offers `model`. Today's computer shows the speed of
+// this computer's own coprocessor, which a build without an x87
+// (FPDEMO_X87) does not have: its coprocessor path runs on the emulator.
+constexpr bool IsOffered(MachineModel model) { return FPDEMO_X87 || model != MachineModel::kToday; }
+
+// The machines this build offers, from the slowest.
 std::span<const MachineModelInfo> MachineModels();
 const MachineModelInfo& MachineModelInfoOf(MachineModel model);
+// Any machine's, offered or not.
 std::optional<MachineModel> MachineModelNamed(std::string_view name);
-// The next slower or faster machine; none past the ends.
+// The next slower or faster machine offered; none past the ends.
 std::optional<MachineModel> SlowerMachineModel(MachineModel model);
 std::optional<MachineModel> FasterMachineModel(MachineModel model);
 
