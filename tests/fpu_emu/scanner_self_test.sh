@@ -1,25 +1,46 @@
 #!/bin/sh
-# Proves the scanner: it passes an integer-only object built like the
-# emulator and flags every object that uses the floating-point hardware.
-# Usage: scanner_self_test.sh SCANNER CLEAN_OBJECT BAD_OBJECT...
+# Proves the scanner: it passes the objects after --clean and flags every
+# object after --flagged, in the mode given before them (none, or --x87).
+# Usage: scanner_self_test.sh SCANNER [--x87] --clean OBJECT... --flagged OBJECT...
 set -u
 scanner=$1
-clean=$2
-shift 2
-
-if ! "$scanner" "$clean" > /dev/null; then
-  echo "FAIL: the integer-only object $clean was flagged"
-  "$scanner" "$clean"
-  exit 1
+shift
+mode=
+if [ "$1" = "--x87" ]; then
+  mode=--x87
+  shift
 fi
-for bad in "$@"; do
-  if output=$("$scanner" "$bad"); then
-    echo "FAIL: the scanner passed $bad"
-    echo "$output"
-    exit 1
+[ "$1" = "--clean" ] || { echo "usage: $0 SCANNER [--x87] --clean OBJECT... --flagged OBJECT..."; exit 2; }
+shift
+
+flagged=0
+checked=0
+for object in "$@"; do
+  if [ "$object" = "--flagged" ]; then
+    flagged=1
+    continue
   fi
-  case $output in
-    *"hardware floating-point instruction"*) echo "flagged as expected: $bad" ;;
-    *) echo "FAIL: no finding reported for $bad"; echo "$output"; exit 1 ;;
-  esac
+  checked=$((checked + 1))
+  output=$("$scanner" $mode "$object")
+  passed=$?
+  if [ "$flagged" = 0 ]; then
+    if [ "$passed" != 0 ]; then
+      echo "FAIL: $object was flagged"
+      echo "$output"
+      exit 1
+    fi
+    echo "passed as expected: $object"
+  else
+    if [ "$passed" = 0 ]; then
+      echo "FAIL: the scanner passed $object"
+      echo "$output"
+      exit 1
+    fi
+    case $output in
+      *"instruction:"*) echo "flagged as expected: $object" ;;
+      *) echo "FAIL: no finding reported for $object"; echo "$output"; exit 1 ;;
+    esac
+  fi
 done
+[ "$flagged" = 1 ] || { echo "FAIL: no --flagged objects given"; exit 1; }
+echo "$checked objects checked"
