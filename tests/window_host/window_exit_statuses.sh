@@ -41,6 +41,8 @@ ended_with "the window closed at the main menu" 0
 
 start_fpdemo
 type_keys shift+e Return Down Down Down Return Return
+# The signal must come while the calculation is timed, as the title shows.
+await_title '*stopwatch*' 30 || fail "the calculation did not start: the title is '$(xdotool getwindowname "$window")'"
 kill -INT "$fpdemo_pid"
 ended_with "SIGINT during a calculation" 130
 

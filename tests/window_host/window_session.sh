@@ -27,19 +27,73 @@ fail() {
   failures=$((failures + 1))
 }
 
+# Ends the test at once as failed: what follows cannot run.
+abort() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# The server runs with -noreset: by default it resets when its last client
+# leaves, and a client that connects meanwhile may lose its display.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+  [[ -s $work/display ]] || abort "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(cat "$work/display")"
 }
 
+# The id of fpdemo's window once it shows; fails when fpdemo ends first or
+# no window shows within 30 s.
+await_window() {
+  local found
+  for _ in $(seq 300); do
+    kill -0 "$fpdemo_pid" 2>/dev/null || return 1
+    found=$(xdotool search --onlyvisible --name '^fpdemo' 2>/dev/null | head -n 1) || true
+    if [[ -n $found ]]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
 # Starts fpdemo in a window with the given options and waits for the window.
+# The session's first connection to the server is tried a second time when
+# fpdemo ends for want of a display.
+fpdemo_started=0
 start_fpdemo() {
-  "$fpdemo" --data "$data" "$@" >"$work/fpdemo.out" 2>"$work/fpdemo.err" &
-  fpdemo_pid=$!
-  window=$(xdotool search --sync --onlyvisible --name '^fpdemo' | head -n 1)
-  xdotool windowfocus --sync "$window"
+  local attempts=1 attempt status
+  ((fpdemo_started)) || attempts=2
+  fpdemo_started=1
+  for ((attempt = 1; attempt <= attempts; ++attempt)); do
+    "$fpdemo" --data "$data" "$@" >"$work/fpdemo.out" 2>"$work/fpdemo.err" &
+    fpdemo_pid=$!
+    if window=$(await_window); then
+      xdotool windowfocus --sync "$window"
+      return 0
+    fi
+    status=0
+    kill -0 "$fpdemo_pid" 2>/dev/null && kill -KILL "$fpdemo_pid"
+    wait "$fpdemo_pid" || status=$?
+    fpdemo_pid=
+    ((status == 2 && attempt < attempts)) || break
+    echo "fpdemo found no display on its first try ($(cat "$work/fpdemo.err")); once more"
+    sleep 0.5
+  done
+  abort "fpdemo showed no window (status $status): $(cat "$work/fpdemo.err")"
+}
+
+# Waits up to `seconds` for the window's title to match the glob `pattern`.
+await_title() {
+  local pattern=$1 seconds=$2
+  for _ in $(seq $((seconds * 10))); do
+    # shellcheck disable=SC2053
+    [[ $(xdotool getwindowname "$window" 2>/dev/null) == $pattern ]] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # Types each key (xdotool names) into the focused window, a moment apart.
