@@ -168,20 +168,20 @@ TEST_F(InteractiveHostTest, TheTitleCountsATimedRunOnceASecond) {
   }
   EXPECT_EQ(counted, (std::vector<std::string>{"0:00", "0:01", "0:02"}));
   StopStopwatch();
-  WorkAndPoll(1);
-  EXPECT_EQ(Title().find("stopwatch"), std::string::npos) << Title();
+  WorkAndPoll(20);
+  EXPECT_EQ(Title().find("stopwatch"), std::string::npos) << "within a few polls: " << Title();
 }
 
 TEST_F(InteractiveHostTest, ARunLeftRunningIsNotCountedOnceTheProgramWaitsForAKey) {
   StartStopwatch();
-  WorkAndPoll(10);
+  WorkAndPoll(20);
   EXPECT_NE(Title().find("stopwatch 0:00"), std::string::npos) << Title();
   TypeAt(Now() + 100 * kMs, 'k', 3);
   pc::TheMachine().ReadKey();
-  WorkAndPoll(10);
+  WorkAndPoll(20);
   EXPECT_EQ(Title().find("stopwatch"), std::string::npos) << Title();
   StartStopwatch();
-  WorkAndPoll(10);
+  WorkAndPoll(20);
   EXPECT_NE(Title().find("stopwatch 0:00"), std::string::npos) << "the next run is counted: " << Title();
 }
 

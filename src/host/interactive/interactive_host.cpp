@@ -12,6 +12,7 @@ namespace {
 constexpr int64_t kNsPerMs = 1'000'000;
 constexpr int64_t kIdleWakeNs = 1000 * kNsPerMs;
 constexpr int64_t kPumpIntervalNs = 4 * kNsPerMs;
+constexpr int kPollsPerServe = 16;
 }  // namespace
 
 bool InteractiveHost::Paced() { return pc::IsPeriodMachine(pc::TheMachine().model); }
@@ -49,8 +50,6 @@ void InteractiveHost::WaitForEvents(int64_t nanoseconds) {
 
 void InteractiveHost::ServeBackend() {
   UpdateTitle();  // a comparison unless something changed
-  // Polls come thousands of times a second from timed loops: look for
-  // events only every few milliseconds.
   if (backend_.RealNanoseconds() - last_pump_ns_ < kPumpIntervalNs) return;
   WaitForEvents(0);
   ReleaseDueKeys();
@@ -58,8 +57,18 @@ void InteractiveHost::ServeBackend() {
 }
 
 void InteractiveHost::KeyboardPolled() {
-  KeepPace(PaceAt::kPoll);
-  ReleaseDueKeys();
+  if (Paced()) {
+    KeepPace(PaceAt::kPoll);
+    ReleaseDueKeys();
+  }
+  // On today's computer timed loops poll millions of times a second, and
+  // what a poll costs here counts in their times: only every few polls
+  // read the clock, and look for events every few milliseconds.
+  if (polls_to_skip_ > 0) {
+    --polls_to_skip_;
+    return;
+  }
+  polls_to_skip_ = kPollsPerServe - 1;
   ServeBackend();
 }
 

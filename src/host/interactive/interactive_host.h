@@ -47,7 +47,7 @@ class InteractiveHost : public pc::HostHooks, private BackendEvents {
   // Waits up to `nanoseconds` for the backend's events, handling them, and
   // stays paused for as long as a pause they began lasts.
   void WaitForEvents(int64_t nanoseconds);
-  // Events, keys that are due, the title and the screen, every few milliseconds.
+  // The title, and every few milliseconds events, keys that are due and the screen.
   void ServeBackend();
   void RealTimeDelay(uint32_t milliseconds);
   // The program waits for a key: the virtual clock moves with real time.
@@ -84,6 +84,7 @@ class InteractiveHost : public pc::HostHooks, private BackendEvents {
   int64_t pause_start_ns_ = 0;
   int64_t paused_ns_ = 0;  // real time spent paused
   int64_t last_pump_ns_ = 0;
+  int polls_to_skip_ = 0;  // before a poll serves the backend again
 };
 
 }  // namespace host
