@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include "platform/runtime/format.h"
 #include "platform/textwin/kit_state.h"
@@ -29,15 +31,12 @@ bool ResolveAttribute(const Window& window, AttributeIndex index, uint8_t& attri
 namespace {
 static_assert(sizeof(pc::TextCell) == 2 && offsetof(pc::TextCell, attribute) == 1);
 
-// The characters of `text` into cells of one attribute. From eight
-// characters on, eight cells at a time: the characters interleaved with the
-// attribute byte; the last eight may overlap the ones before.
-void FillCells(pc::TextCell* cells, std::string_view text, uint8_t attribute) {
+#if defined(__SSE2__)
+// At least eight characters into cells, eight at a time: the characters
+// interleaved with the attribute byte; the last eight may overlap the ones
+// before.
+void FillCellsByEight(pc::TextCell* cells, std::string_view text, uint8_t attribute) {
   const size_t count = text.size();
-  if (count < 8) {
-    for (size_t i = 0; i < count; ++i) cells[i] = pc::TextCell{static_cast<uint8_t>(text[i]), attribute};
-    return;
-  }
   const __m128i attributes = _mm_set1_epi8(static_cast<char>(attribute));
   const auto put_eight = [&](size_t i) {
     const __m128i characters = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text.data() + i));
@@ -45,6 +44,19 @@ void FillCells(pc::TextCell* cells, std::string_view text, uint8_t attribute) {
   };
   for (size_t i = 0; i + 8 < count; i += 8) put_eight(i);
   put_eight(count - 8);
+}
+#endif
+
+// The characters of `text` into cells of one attribute; with SSE2 eight at
+// a time, on other targets one by one.
+void FillCells(pc::TextCell* cells, std::string_view text, uint8_t attribute) {
+#if defined(__SSE2__)
+  if (text.size() >= 8) {
+    FillCellsByEight(cells, text, attribute);
+    return;
+  }
+#endif
+  for (size_t i = 0; i < text.size(); ++i) cells[i] = pc::TextCell{static_cast<uint8_t>(text[i]), attribute};
 }
 
 // Writes `text` from (row, column) without wrapping; the characters past the
