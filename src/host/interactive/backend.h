@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/interactive/title_text.h"
 #include "platform/pc/display.h"
 #include "platform/pc/keyboard.h"
 
@@ -52,6 +53,9 @@ class Backend {
   // asks for everything, the surroundings of the picture included.
   virtual void Show(const pc::Frame& frame, const pc::PixelRegion& changed) = 0;
   virtual void SetTitle(const std::string& title) = 0;
+  // The state the title names, given with every new title, for a backend
+  // that shows it in other ways too (a page's buttons).
+  virtual void ShowState(const TitleState&) {}
   virtual void ToggleFullScreen() = 0;
   // Saves `frame`, the picture last shown, where the user finds it.
   virtual void SaveScreenshot(const pc::Frame& frame) = 0;

@@ -228,6 +228,7 @@ void InteractiveHost::UpdateTitle() {
   if (state == title_state_) return;
   title_state_ = state;
   backend_.SetTitle(TitleText(state));
+  backend_.ShowState(state);
 }
 
 }  // namespace host
