@@ -12,7 +12,7 @@
 // SECONDS: each span measured, default 10; FPDEMO_BINARY: the native fpdemo
 // for the modelled time, default build/fpdemo).
 import { execFileSync } from 'node:child_process';
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
@@ -102,9 +102,11 @@ async function hilbertWallClock(page) {
 }
 
 // The Hilbert curve's modelled time on the AT, from the native program's
-// table: the page shows the same time on its end screen.
+// table (the page shows the same time on its end screen); null without the
+// native program.
 function modelledHilbertMs() {
   const fpdemo = process.env.FPDEMO_BINARY ?? join(root, 'build', 'fpdemo');
+  if (!existsSync(fpdemo)) return null;
   const table = JSON.parse(execFileSync(fpdemo, ['--bench', '--machine', 'at', '--json'], { stdio: ['ignore', 'pipe', 'ignore'] }));
   return table.demonstrations.find((row) => row.name === 'Hilbert curve').coprocessor_ms;
 }
@@ -134,8 +136,10 @@ try {
   await sleep(500);
   const wallMs = await hilbertWallClock(hilbert);
   const modelledMs = modelledHilbertMs();
-  console.log(`Hilbert curve (at, coprocessor): ${wallMs.toFixed(0)} ms of wall-clock time for ` +
-    `${modelledMs.toFixed(3)} modelled ms: ${(wallMs / modelledMs).toFixed(3)} times`);
+  const against = modelledMs === null
+    ? ' (scripts/build.sh builds the native fpdemo that gives its modelled time)'
+    : ` for ${modelledMs.toFixed(3)} modelled ms: ${(wallMs / modelledMs).toFixed(3)} times`;
+  console.log(`Hilbert curve (at, coprocessor): ${wallMs.toFixed(0)} ms of wall-clock time${against}`);
   await hilbert.close();
 } finally {
   await browser.close();
