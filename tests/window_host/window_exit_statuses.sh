@@ -31,7 +31,11 @@ ended_with() {
   local what=$1 expected=$2
   await_fpdemo 10
   echo "$what: status $fpdemo_status"
-  ((fpdemo_status == expected)) || fail "$what: status $fpdemo_status, not $expected"
+  if ((fpdemo_status != expected)); then
+    fail "$what: status $fpdemo_status, not $expected; standard error: $(cat "$work/fpdemo.err")"
+    echo "the last text screen:"
+    cat "$work/fpdemo.out"
+  fi
 }
 
 start_fpdemo

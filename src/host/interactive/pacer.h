@@ -14,6 +14,7 @@ class Pacer {
   // Behind by more than three video frames (a stall of this computer), the
   // lost time is given up, not caught up.
   static constexpr int64_t kMaxLagNs = 3 * kVideoFrameNs;
+  static_assert(kMaxLagNs > kVideoFrameNs, "a poll woken a little after its frame began gives no time up");
 
   // From now on `virtual_ns` and `real_ns` are the same moment.
   void Anchor(int64_t virtual_ns, int64_t real_ns);

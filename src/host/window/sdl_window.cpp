@@ -14,6 +14,7 @@
 #include "host/typed_text.h"
 #include "host/window/key_mapping.h"
 #include "host/window/quiet_stderr.h"
+#include "host/window/x11_wakeup_errors.h"
 
 namespace host {
 
@@ -76,6 +77,7 @@ bool SdlWindow::Open(std::string& error) {
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
+  IgnoreWakeupsToClosedWindows();
   // SIGINT and SIGTERM end the run through the host's own handlers.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is scaled here, so the window needs only its plain surface.
