@@ -1,10 +1,16 @@
 // The program's end in the page: the exit entry's emblem flies in on the
 // PC/AT's modelled time, the closing screen waits for a key, and then the
-// page says the program has ended and starts it again on request.
+// page says the program has ended and starts it again on request; a data
+// file's error screen stays in view with the same offer.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { headlessSnapshots, openPage } from './session.mjs';
+import { cpSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { serveSite } from '../../scripts/serve-web.mjs';
+import { FpdemoPage } from './fpdemo_page.mjs';
+import { headlessSnapshots, openPage, session } from './session.mjs';
 
 // A picture of the flight: wireframes in EGA yellow on black, nothing else.
 const flightFrame = `(words) => {
@@ -47,5 +53,39 @@ test('the emblem flies in, the program ends, and the page starts it again', asyn
   assert.equal(await page.evaluate(endedText()), null, 'the end is still announced after the restart');
   await page.press(['E', 'Enter']);
   assert.equal((await page.awaitScreen(mainMenu, 10_000)).pixels, 0, 'the restarted program takes no keys');
+  assert.deepEqual(await page.evaluate("[...document.getElementById('machine').options].map((o) => o.value)"),
+    ['xt', 'at', '386'], 'the machine list after the restart');
   assert.deepEqual(page.problems, []);
+});
+
+// An expression for whether the canvas, given by `words`, shows ink in its
+// first text row and none below it.
+const oneLineAtTheTop = (words) => `(() => {
+  const screen = ${words};
+  const inkIn = (first, last) => screen.subarray(first * 640, last * 640).some((word) => word !== 0xff000000);
+  return inkIn(0, 14) && !inkIn(14, 350);
+})()`;
+
+test('a missing start-up file leaves its error on the screen, and the page offers to start again', async () => {
+  // The site with its data package listing the start-up file under another name.
+  const site = join(session.work, 'site-without-startup-file');
+  cpSync(process.env.FPDEMO_SITE, site, { recursive: true });
+  const script = join(site, 'fpdemo.js');
+  const listed = readFileSync(script, 'utf8');
+  assert.ok(listed.includes('"/data/QEXSTART.TXT"'), 'the data package does not list QEXSTART.TXT');
+  writeFileSync(script, listed.replace('"/data/QEXSTART.TXT"', '"/data/QEXSTART.OLD"'));
+  const server = await serveSite(site);
+  try {
+    const page = await FpdemoPage.open(session.browser, server.url);
+    await page.waitUntil(async () => (await page.evaluate(endedText())) !== null, 10_000, 'the end');
+    // "ERROR 200 - unable to read startup file", and the status of -1.
+    assert.equal(await page.evaluate(endedText()), 'The demonstration has ended with exit status 255.');
+    assert.ok(await page.evaluate(oneLineAtTheTop(page.canvasWordsExpression)),
+      'the screen does not show one line of text at its top');
+    await page.click('#restart');
+    await page.waitUntil(async () => (await page.evaluate(endedText())) !== null, 10_000, 'the end again');
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await server.close();
+  }
 });

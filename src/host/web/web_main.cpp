@@ -16,6 +16,7 @@
 #include "host/web/page_backend.h"
 #include "host/web/page_calls.h"
 #include "host/web/page_options.h"
+#include "platform/pc/display.h"
 
 namespace {
 
@@ -48,6 +49,14 @@ void SetIcon() {
     rgba[4 * i + 3] = static_cast<uint8_t>(argb[i] >> 24);
   }
   fpdemo_page_set_icon(rgba.data(), kIconSize);
+}
+
+// The PC's screen as the program left it, so that an error screen stays in
+// view when the program ends.
+void ShowLastScreen(host::Backend& backend) {
+  pc::Frame frame;
+  pc::RenderScreen(pc::TheMachine(), false, frame);
+  backend.Show(frame, pc::kWholeScreen);
 }
 
 // The page shows why the program will not start; asyncify may have unwound
@@ -104,5 +113,6 @@ int main(int argc, char** argv) {
   host::InteractiveHost host(backend);
   const int status = host::RunProgram(settings, host);
   page = nullptr;
+  ShowLastScreen(backend);
   std::exit(status);
 }

@@ -51,7 +51,11 @@ export class Controls {
   enable(running) {
     const { machine, pause, screenshot } = this.elements;
     for (const control of [machine, pause, screenshot]) control.disabled = !running;
-    if (!running) machine.replaceChildren();
+  }
+
+  // A new program offers its machines afresh.
+  forgetMachines() {
+    this.elements.machine.replaceChildren();
   }
 }
 

@@ -184,6 +184,7 @@ class Run {
 let run = null;
 
 function start() {
+  controls.forgetMachines();
   byId('ended').hidden = true;
   byId('status').hidden = false;
   screen.onFirstPicture = () => {
