@@ -39,6 +39,11 @@ test('the machine keys and list change the machine, never the screen', async () 
   assert.equal(await page.title(), k386);
   assert.equal(await page.evaluate('location.search'), '?machine=386', 'the URL does not keep the machine');
   await expectScreen(page, languages, 'the language screen after the machine keys');
+  // The favicon is the emblem the program draws, as the window's icon.
+  const icon = await page.evaluate("document.querySelector('link[rel=icon]').href");
+  assert.match(icon, /^data:image\/png;base64,/);
+  const iconHeader = pngChunks(Buffer.from(icon.slice(icon.indexOf(',') + 1), 'base64'))[0][1];
+  assert.deepEqual([iconHeader.readUInt32BE(0), iconHeader.readUInt32BE(4)], [64, 64], 'the icon\'s size');
   await page.press('E');
   await expectScreen(page, notice, 'the coprocessor notice');
   assert.deepEqual(page.problems, []);
@@ -128,6 +133,42 @@ test('the page keeps the browser from acting on the PC\'s keys and the host\'s, 
   for (const code of ['KeyR', 'KeyL', 'AltLeft', 'ControlLeft']) {
     assert.deepEqual(prevented(code).filter(Boolean), [], `the page took ${code} from the browser`);
   }
+  assert.deepEqual(page.problems, []);
+});
+
+// The canvas's box in the page and the page's size.
+const layout = `(() => {
+  const box = document.getElementById('screen').getBoundingClientRect();
+  return { left: box.left, top: box.top, width: box.width, height: box.height,
+    pageWidth: document.getElementById('stage').clientWidth, pageHeight: document.getElementById('stage').clientHeight };
+})()`;
+
+function expectFilledAt4To3(shape, what) {
+  const { left, top, width, height, pageWidth, pageHeight } = shape;
+  assert.ok(Math.abs(width / height - 4 / 3) < 0.01, `${what}: the picture is ${width} x ${height}, not 4:3`);
+  assert.ok(Math.abs(width - pageWidth) < 1 || Math.abs(height - pageHeight) < 1, `${what}: the picture does not fill the page`);
+  assert.ok(Math.abs(2 * left + width - pageWidth) < 2 && Math.abs(2 * top + height - pageHeight) < 2,
+    `${what}: the picture is not centred`);
+}
+
+test('the picture fills the page at 4:3 as it changes size, and Alt+Enter and the button give full screen', async () => {
+  const [languages] = headlessSnapshots('snap');
+  const page = await openPage();
+  await expectScreen(page, languages, 'the language screen');
+  expectFilledAt4To3(await page.evaluate(layout), 'a wide window');
+  await page.send('Emulation.setDeviceMetricsOverride', { width: 500, height: 900, deviceScaleFactor: 1, mobile: false });
+  await sleep(200);
+  expectFilledAt4To3(await page.evaluate(layout), 'a tall window');
+  await page.send('Emulation.clearDeviceMetricsOverride');
+  const fullScreen = () => page.evaluate('document.fullscreenElement !== null');
+  await page.press('Alt+Enter');
+  await page.waitUntil(fullScreen, 5000, 'full screen after Alt+Enter');
+  expectFilledAt4To3(await page.evaluate(layout), 'full screen');
+  await page.press('Alt+Enter');
+  await page.waitUntil(async () => !(await fullScreen()), 5000, 'the window after a second Alt+Enter');
+  await page.tap('#fullscreen');
+  await page.waitUntil(fullScreen, 5000, 'full screen after the button');
+  await expectScreen(page, languages, 'the language screen after the full screen keys');
   assert.deepEqual(page.problems, []);
 });
 
