@@ -1,10 +1,11 @@
 # Floating-point routines are written once as templates over an arithmetic
-# policy. fpdemo_fp_routines(target file.cpp ...) compiles each file twice
-# into `target`: once with FPU_POLICY = fpu::Native and once with
-# FPU_POLICY = fpu::Emulated. The emulated copy is built with
-# -mgeneral-regs-only, so no hardware floating-point instruction can appear in
-# the emulated path; its object file ends in "_emulated.cpp.o", which the
-# build check scans. A target whose compiler has no such flag (WebAssembly)
+# policy. fpdemo_fp_routines(target file.cpp ...) compiles each file four
+# times into `target`, with FPU_POLICY = fpu::Native, fpu::Emulated and the
+# unmetered policy of each (for today's computer). The emulated copies are
+# built with -mgeneral-regs-only, so no hardware floating-point instruction
+# can appear in the emulated path; their object files end in
+# "_emulated_metered.cpp.o" and "_emulated_unmetered.cpp.o", which the build
+# check scans. A target whose compiler has no such flag (WebAssembly)
 # builds the emulated copy like any other source.
 include(CheckCXXCompilerFlag)
 include(CMakePushCheckState)
@@ -27,13 +28,27 @@ function(fpdemo_fp_routines target)
     get_filename_component(absolute "${source}" ABSOLUTE)
     file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}/src" "${absolute}")
     string(REGEX REPLACE "[/.]" "_" stem "${relative}")
-    set(native "${PROJECT_BINARY_DIR}/fp_routines/${stem}_native.cpp")
-    set(emulated "${PROJECT_BINARY_DIR}/fp_routines/${stem}_emulated.cpp")
-    file(CONFIGURE OUTPUT "${native}" CONTENT
-      "#include \"platform/fpu/policy.h\"\n#define FPU_POLICY ::fpu::Native\n#include \"${absolute}\"\n")
-    file(CONFIGURE OUTPUT "${emulated}" CONTENT
-      "#include \"platform/fpu/policy.h\"\n#define FPU_POLICY ::fpu::Emulated\n#include \"${absolute}\"\n")
-    target_sources(${target} PRIVATE "${native}")
-    fpdemo_emulated_sources(${target} "${emulated}")
+    foreach(path native emulated)
+      if(path STREQUAL "native")
+        set(policy "::fpu::Native")
+      else()
+        set(policy "::fpu::Emulated")
+      endif()
+      foreach(metering metered unmetered)
+        set(copy "${PROJECT_BINARY_DIR}/fp_routines/${stem}_${path}_${metering}.cpp")
+        if(metering STREQUAL "metered")
+          set(copy_policy "${policy}")
+        else()
+          set(copy_policy "::fpu::Unmetered<${policy}>")
+        endif()
+        file(CONFIGURE OUTPUT "${copy}" CONTENT
+          "#include \"platform/fpu/policy.h\"\n#define FPU_POLICY ${copy_policy}\n#include \"${absolute}\"\n")
+        if(path STREQUAL "native")
+          target_sources(${target} PRIVATE "${copy}")
+        else()
+          fpdemo_emulated_sources(${target} "${copy}")
+        endif()
+      endforeach()
+    endforeach()
   endforeach()
 endfunction()

@@ -78,6 +78,7 @@ FPU_SITE(add_site, fpu_bench::AddStep, void(fpu::Float64&));
 
 void SiteDispatch(benchmark::State& state, bool coprocessor) {
   pc::MachineSettings settings;
+  settings.model = pc::MachineModel::kToday;
   settings.coprocessor = coprocessor;
   pc::ResetMachine(settings, nullptr);
   fpu::StartPackage(nullptr, nullptr);
@@ -98,8 +99,9 @@ void DirectCall(benchmark::State& state) {
   }
 }
 
-using fpu::Emulated;
-using fpu::Native;
+// What today's computer runs: the instantiations without the meter.
+using Native = fpu::Unmetered<fpu::Native>;
+using Emulated = fpu::Unmetered<fpu::Emulated>;
 
 template <class P>
 void RegisterUnary(const char* name, fpu::Real<P> (*f)(fpu::Real<P>), const std::vector<double>& arguments) {

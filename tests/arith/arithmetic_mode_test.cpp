@@ -17,7 +17,7 @@ namespace {
 using Bytes = std::array<uint8_t, 3>;
 
 FPU_SITE(site_a, CountedStep, void(Runs&));
-fpu::Site<void(Runs&)> site_b{&CountedStep<fpu::Native>, &CountedStep<fpu::Emulated>, fpu::SegmentEmulatorCall(0x87)};
+FPU_SITE(site_b, CountedStep, void(Runs&), fpu::SegmentEmulatorCall(0x87));
 const Bytes kOriginalA = {0xCD, 0x35, 0xC1};  // the default form, EmulatorCall(1)
 const Bytes kOriginalB = {0xCD, 0x3C, 0x87};
 

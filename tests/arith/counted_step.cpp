@@ -1,7 +1,5 @@
 #include "counted_step.h"
 
-#include <type_traits>
-
 #include "platform/fpu/math.h"
 
 namespace arith_test {
@@ -9,7 +7,7 @@ namespace arith_test {
 template <class P>
 void CountedStep(Runs& runs) {
   runs.value = (fpu::Sqrt(fpu::Real<P>(runs.value) + fpu::Lit<P>(2.0))).ToFloat64();
-  if constexpr (std::is_same_v<P, fpu::Native>)
+  if constexpr (P::kPath == pc::FloatPath::kCoprocessor)
     ++runs.native;
   else
     ++runs.emulated;

@@ -1,8 +1,6 @@
 // Compiled once per policy by fpdemo_fp_routines.
 #include "turtle_step.h"
 
-#include <type_traits>
-
 #include "platform/fpu/math.h"
 
 namespace fpu_test {
@@ -13,7 +11,7 @@ void TurtleStep(TestTurtle& t) {
   const R angle = R(t.heading) * fpu::Lit<P>(0.017453292);
   t.x = (R(t.x) + fpu::Cos(angle) * R(t.step)).ToFloat32();
   t.y = (R(t.y) + fpu::Sin(angle) * R(t.step)).ToFloat32();
-  if constexpr (std::is_same_v<P, fpu::Native>)
+  if constexpr (P::kPath == pc::FloatPath::kCoprocessor)
     ++t.native_runs;
   else
     ++t.emulated_runs;

@@ -3,7 +3,8 @@
 # instruction, or any use of an MMX, SSE or AVX register.
 # Usage: check_no_hardware_fp.sh [--x87] OBJECT_OR_DIRECTORY...
 # A directory is searched for the emulator's objects: those built from
-# *_emulated.cpp sources and those of the fpdemo_fpu_emu library.
+# *_emulated_metered.cpp and *_emulated_unmetered.cpp sources and those of
+# the fpdemo_fpu_emu library.
 # With --x87 only x87 instructions count, as for the program of a build
 # without an x87, whose own doubles use SSE.
 set -eu
@@ -16,7 +17,7 @@ fi
 
 objects=$(for argument in "$@"; do
   if [ -d "$argument" ]; then
-    find "$argument" -type f \( -name '*_emulated.cpp.o' -o -path '*/fpdemo_fpu_emu.dir/*.o' \)
+    find "$argument" -type f \( -name '*_emulated_*metered.cpp.o' -o -path '*/fpdemo_fpu_emu.dir/*.o' \)
   else
     echo "$argument"
   fi

@@ -34,11 +34,8 @@ template <class P>
       start, t);
 }
 
-}  // namespace
-
 template <class P>
-Real<P> Atan(Real<P> x) {
-  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kAtan);
+[[gnu::always_inline]] inline Real<P> AtanOf(const Real<P>& x) {
   const emu::Ext80 bits = x.Bits();
   const int exponent = (bits.sign_exponent & 0x7FFF) - math::kExponentBias;
   if (exponent >= kFirstCentreExponent && exponent <= kLastCentreExponent && (bits.significand >> 63) != 0) {
@@ -60,6 +57,13 @@ Real<P> Atan(Real<P> x) {
   const R<P> r = Lit<P>(1.0L) / x;
   const R<P> pi_over_2 = kPiOver2<P>.Get();
   return AtanKernel(Select((bits.sign_exponent & math::kSignBit) != 0, -pi_over_2, pi_over_2) - r, -r);
+}
+
+}  // namespace
+
+template <class P>
+Real<P> Atan(Real<P> x) {
+  return ChargedAsWhole(pc::FloatWork::kAtan, &AtanOf<Unmetered<P>>, x);
 }
 
 template Real<FPU_POLICY> Atan<FPU_POLICY>(Real<FPU_POLICY>);

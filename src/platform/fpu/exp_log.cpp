@@ -155,11 +155,8 @@ R<P> ModeratePower(emu::Ext80 x_bits, R<P> y) {
   return Exp2Pair(w.hi, w.lo);
 }
 
-}  // namespace
-
 template <class P>
-Real<P> Log2(Real<P> x) {
-  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kLog);
+[[gnu::always_inline]] inline R<P> Log2Of(const R<P>& x) {
   if (math::FitsDoubleLog2(x.Bits())) return math::DoubleLog2<P>(x.Bits());
   if (IsNaN(x)) return x + x;
   if (x < R<P>()) return math::InvalidResult<P>();
@@ -170,8 +167,7 @@ Real<P> Log2(Real<P> x) {
 }
 
 template <class P>
-Real<P> Log(Real<P> x) {
-  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kLog);
+[[gnu::always_inline]] inline R<P> LogOf(const R<P>& x) {
   if (math::FitsDoubleLog2(x.Bits())) return math::DoubleLog2<P>(x.Bits()) * kLn2<P>.Get();
   if (IsNaN(x)) return x + x;
   if (x < R<P>()) return math::InvalidResult<P>();
@@ -184,8 +180,7 @@ Real<P> Log(Real<P> x) {
 }
 
 template <class P>
-Real<P> Exp2(Real<P> x) {
-  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kExp);
+[[gnu::always_inline]] inline R<P> Exp2Of(const R<P>& x) {
   const emu::Ext80 bits = x.Bits();
   const int biased = bits.sign_exponent & 0x7FFF;
   if (math::HasDoubleSignificand(bits) && biased < math::kExponentBias + 10) {
@@ -201,16 +196,13 @@ Real<P> Exp2(Real<P> x) {
 }
 
 template <class P>
-Real<P> Exp(Real<P> x) {
-  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kExp);
+[[gnu::always_inline]] inline R<P> ExpOf(const R<P>& x) {
   if (IsNaN(x)) return x + x;
   if (!(Abs(x) < Lit<P>(0x1p15L))) return Exp2Pair(x * Lit<P>(math_tables::kLog2EHi), R<P>());
   Pair<P> w = math::TwoProduct(x, Lit<P>(math_tables::kLog2EHi));
   w.lo = w.lo + x * Lit<P>(math_tables::kLog2ELo);
   return Exp2Pair(w.hi, w.lo);
 }
-
-namespace {
 
 // Pow off its fast path, out of line so that the fast path keeps few
 // registers to save.
@@ -246,17 +238,41 @@ template <class P>
   return negative_result ? -result : result;
 }
 
-}  // namespace
-
 template <class P>
-Real<P> Pow(Real<P> x, Real<P> y) {
-  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kPow);
+[[gnu::always_inline]] inline R<P> PowOf(const R<P>& x, const R<P>& y) {
   const emu::Ext80 x_bits = x.Bits(), y_bits = y.Bits();
   if (math::FitsFastPower(x_bits, y_bits)) {
     const math::PowerSteps reduced = math::ReduceFastPower(x_bits, y_bits);
     if (math::StepsInRange(reduced.steps)) return math::FastPower<P>(reduced, x_bits, y_bits);
   }
   return PowOffFastPath<P>(x_bits, y_bits);
+}
+
+}  // namespace
+
+template <class P>
+Real<P> Log2(Real<P> x) {
+  return ChargedAsWhole(pc::FloatWork::kLog, &Log2Of<Unmetered<P>>, x);
+}
+
+template <class P>
+Real<P> Log(Real<P> x) {
+  return ChargedAsWhole(pc::FloatWork::kLog, &LogOf<Unmetered<P>>, x);
+}
+
+template <class P>
+Real<P> Exp2(Real<P> x) {
+  return ChargedAsWhole(pc::FloatWork::kExp, &Exp2Of<Unmetered<P>>, x);
+}
+
+template <class P>
+Real<P> Exp(Real<P> x) {
+  return ChargedAsWhole(pc::FloatWork::kExp, &ExpOf<Unmetered<P>>, x);
+}
+
+template <class P>
+Real<P> Pow(Real<P> x, Real<P> y) {
+  return ChargedAsWhole(pc::FloatWork::kPow, &PowOf<Unmetered<P>>, x, y);
 }
 
 template Real<FPU_POLICY> Log2<FPU_POLICY>(Real<FPU_POLICY>);

@@ -254,12 +254,13 @@ void FormatValue(const ValueFormat& format, Float64 value, std::string& text) {
     PrintLiteral(format.before, text.data());
     return;
   }
-  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kFormat);
+  // Charged as the period run-time's printf ran it, the scaling included.
+  Real<P>::Charge(pc::FloatWork::kFormat);
   const bool negative = (value.bits >> 63) != 0;
   const bool special = ((value.bits >> 52) & 0x7FF) == 0x7FF;
   Number number;
   uint64_t scaled = 0;
-  const bool small = !special && PolicyScaledValue<P>(value, format.precision, scaled);
+  const bool small = !special && PolicyScaledValue<Unmetered<P>>(value, format.precision, scaled);
   const SmallDecimal small_digits(scaled);
   std::string exact_digits;
   if (special) {

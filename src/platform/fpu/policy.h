@@ -50,13 +50,23 @@ using CoprocessorArithmetic = X87Arithmetic;
 using CoprocessorArithmetic = EmulatorArithmetic;
 #endif
 
-// The two paths, each an arithmetic and the path its work is charged to.
-struct Native : CoprocessorArithmetic {
-  static constexpr pc::FloatPath kPath = pc::FloatPath::kCoprocessor;
+// A policy: an arithmetic, the path its work is charged to, and whether its
+// operations charge the cost meter. The sites run metered instantiations on
+// a period machine and unmetered ones, which hold no trace of the meter, on
+// today's computer, whose work costs nothing (site.h).
+template <class A, pc::FloatPath Path, bool Metered>
+struct Policy : A {
+  using Arithmetic = A;
+  static constexpr pc::FloatPath kPath = Path;
+  static constexpr bool kMetered = Metered;
 };
-struct Emulated : EmulatorArithmetic {
-  static constexpr pc::FloatPath kPath = pc::FloatPath::kEmulator;
-};
+
+// The two paths.
+using Native = Policy<CoprocessorArithmetic, pc::FloatPath::kCoprocessor, true>;
+using Emulated = Policy<EmulatorArithmetic, pc::FloatPath::kEmulator, true>;
+// P's path without the meter.
+template <class P>
+using Unmetered = Policy<typename P::Arithmetic, P::kPath, false>;
 
 // An extended-precision value computed under policy P. Arithmetic and
 // comparisons are the x87's; conversions to storage round to nearest.
@@ -112,7 +122,9 @@ class Real {
   friend bool operator==(Real a, Real b) { return Charged(pc::FloatWork::kCompare, P::Equal(a.value_, b.value_)); }
   friend bool operator!=(Real a, Real b) { return Charged(pc::FloatWork::kCompare, !P::Equal(a.value_, b.value_)); }
 
-  static void Charge(pc::FloatWork work) { pc::Charge(P::kPath, work); }
+  static void Charge(pc::FloatWork work) {
+    if constexpr (P::kMetered) pc::Charge(P::kPath, work);
+  }
   template <class T>
   static T Charged(pc::FloatWork work, T result) {
     Charge(work);
@@ -135,6 +147,23 @@ Real<P> Select(bool condition, Real<P> if_true, Real<P> if_false) {
 template <class P>
 bool IsNaN(Real<P> a) {
   return Real<P>::Charged(pc::FloatWork::kCompare, P::Unordered(a.Value(), a.Value()));
+}
+
+// `work` charged once for `body` run on the arguments: a library function is
+// charged as the period run-time ran it, whatever our own implementation
+// does inside, so `body` runs on the unmetered policy. It takes its
+// arguments by reference, so that an unmetered call passes them on as they
+// are (a copy would go through the x87 and be stored and read again).
+//   Real<P> Sin(Real<P> x) { return ChargedAsWhole(pc::FloatWork::kSin, &SinOf<Unmetered<P>>, x); }
+template <class P, class Body, class... Rest>
+[[gnu::always_inline]] inline Real<P> ChargedAsWhole(pc::FloatWork work, Body body, const Real<P>& first,
+                                                     const Rest&... rest) {
+  if constexpr (P::kMetered) {
+    Real<P>::Charge(work);
+    return Real<P>(body(Real<Unmetered<P>>(first.Value()), Real<Unmetered<P>>(rest.Value())...).Value());
+  } else {
+    return body(first, rest...);
+  }
 }
 
 // Compile-time constants: Lit<P>(0.017453292) is the double 0.017453292,

@@ -119,11 +119,8 @@ template <class P>
   return SinOfTurn(ReduceLargeArgument<P>(bits), offset);
 }
 
-}  // namespace
-
 template <class P>
-Real<P> Sin(Real<P> x) {
-  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kSin);
+[[gnu::always_inline]] inline Real<P> SinOf(const Real<P>& x) {
   const emu::Ext80 bits = x.Bits();
   // sin x = x (1 - x^2/6): the x^2/6 is below 2^-66.
   if ((bits.sign_exponent & 0x7FFF) < math::kExponentBias - 32) return x;
@@ -131,12 +128,23 @@ Real<P> Sin(Real<P> x) {
 }
 
 template <class P>
-Real<P> Cos(Real<P> x) {
-  const pc::ChargeAsWhole charge(P::kPath, pc::FloatWork::kCos);
+[[gnu::always_inline]] inline Real<P> CosOf(const Real<P>& x) {
   const emu::Ext80 bits = x.Bits();
   // cos x = 1 - x^2/2: the x^2/2 is below half an ulp.
   if ((bits.sign_exponent & 0x7FFF) < math::kExponentBias - 33) return Lit<P>(1.0L);
   return SinOfShifted(x, bits, 1);
+}
+
+}  // namespace
+
+template <class P>
+Real<P> Sin(Real<P> x) {
+  return ChargedAsWhole(pc::FloatWork::kSin, &SinOf<Unmetered<P>>, x);
+}
+
+template <class P>
+Real<P> Cos(Real<P> x) {
+  return ChargedAsWhole(pc::FloatWork::kCos, &CosOf<Unmetered<P>>, x);
 }
 
 template Real<FPU_POLICY> Sin<FPU_POLICY>(Real<FPU_POLICY>);

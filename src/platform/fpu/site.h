@@ -11,7 +11,10 @@
 // the bytes are still the old ones, rewrites them into the coprocessor
 // instruction and runs the native instantiation. A rewritten site runs the
 // native instantiation from then on, without asking anyone. Writing the old
-// bytes back makes it an emulator call again.
+// bytes back makes it an emulator call again. Of each path's instantiation
+// a site runs the metered one while a period machine is in force, else the
+// unmetered one (policy.h): the decision costs one test per call of a site,
+// and none inside the routine.
 //
 // Writing a routine once and making a site of it:
 //
@@ -22,8 +25,8 @@
 //
 //   // fractals/turtle_step.cpp: the routine, compiled once per policy by
 //   //   fpdemo_fp_routines(fpdemo_program turtle_step.cpp)
-//   // which defines FPU_POLICY as ::fpu::Native in one copy and as
-//   // ::fpu::Emulated (built with -mgeneral-regs-only) in the other.
+//   // which defines FPU_POLICY as ::fpu::Native, ::fpu::Emulated (built
+//   // with -mgeneral-regs-only) and the unmetered ones of both.
 //   #include "fractals/turtle_step.h"
 //   #include "platform/fpu/math.h"
 //   template <class P> void TurtleForwardStep(Turtle& t) {
@@ -45,6 +48,9 @@
 // from the policy comes from policy.h, math.h and format.h.
 #include <cstdint>
 #include <utility>
+
+#include "platform/fpu/policy.h"
+#include "platform/pc/cost_meter.h"
 
 namespace fpu {
 
@@ -82,17 +88,25 @@ template <class R, class... A>
 class Site<R(A...)> {
  public:
   using Routine = R (*)(A...);
+  // A path's routine: metered, which charges its work on a period machine,
+  // and unmetered, for today's computer; one routine may serve as both.
+  struct Routines {
+    constexpr Routines(Routine both) : metered(both), unmetered(both) {}
+    constexpr Routines(Routine metered_routine, Routine unmetered_routine)
+        : metered(metered_routine), unmetered(unmetered_routine) {}
+    Routine metered, unmetered;
+  };
 
-  constexpr Site(Routine native, Routine emulated, SiteCode code = EmulatorCall(1))
+  constexpr Site(Routines native, Routines emulated, SiteCode code = EmulatorCall(1))
       : native_(native), emulated_(emulated), code_{code.bytes[0], code.bytes[1], code.bytes[2]} {}
   Site(const Site&) = delete;
   Site& operator=(const Site&) = delete;
 
   R operator()(A... args) {
     if (code_[0] != kInterruptOpcode) [[likely]]
-      return native_(std::forward<A>(args)...);
-    if (detail::emulator_calls_fix_up && FixUpSite(code_)) return native_(std::forward<A>(args)...);
-    return emulated_(std::forward<A>(args)...);
+      return Run(native_, std::forward<A>(args)...);
+    if (detail::emulator_calls_fix_up && FixUpSite(code_)) return Run(native_, std::forward<A>(args)...);
+    return Run(emulated_, std::forward<A>(args)...);
   }
 
   // The site's code bytes: what the fix-up recorder is given and restores.
@@ -100,14 +114,27 @@ class Site<R(A...)> {
   bool Rewritten() const { return code_[0] != kInterruptOpcode; }
 
  private:
-  Routine native_;
-  Routine emulated_;
+  // Whether to meter is decided here, once per call of the site.
+  static R Run(const Routines& routines, A... args) {
+    return (pc::Metered() ? routines.metered : routines.unmetered)(std::forward<A>(args)...);
+  }
+
+  Routines native_;
+  Routines emulated_;
   uint8_t code_[3];
 };
 
 }  // namespace fpu
 
+// The metered and unmetered instantiations of `routine` on path `P`.
+#define FPU_SITE_ROUTINES(routine, P) \
+  { &routine<P>, &routine<::fpu::Unmetered<P>> }
+
 // Defines `name`, a site of the routine template `routine` with signature
-// `signature`, e.g. FPU_SITE(TurtleForwardSite, TurtleForwardStep, void(Turtle&)).
-#define FPU_SITE(name, routine, signature) \
-  ::fpu::Site<signature> name { &routine<::fpu::Native>, &routine<::fpu::Emulated> }
+// `signature` and, if given, the code bytes of the emulator call it stands
+// for, e.g. FPU_SITE(TurtleForwardSite, TurtleForwardStep, void(Turtle&)).
+#define FPU_SITE(name, routine, signature, ...)                                                    \
+  ::fpu::Site<signature> name {                                                                    \
+    FPU_SITE_ROUTINES(routine, ::fpu::Native), FPU_SITE_ROUTINES(routine, ::fpu::Emulated) __VA_OPT__(, ) \
+        __VA_ARGS__                                                                                \
+  }

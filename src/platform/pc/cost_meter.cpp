@@ -21,7 +21,6 @@ void SetSlotCosts(const std::array<int64_t, kCostSlotCount>& costs) {
   detail::g_slot_counts.fill(0);
   detail::g_slot_costs = costs;
   detail::g_counting = std::any_of(costs.begin(), costs.end(), [](int64_t cost) { return cost != 0; });
-  detail::g_count_step = detail::g_counting;
 }
 
 }  // namespace pc

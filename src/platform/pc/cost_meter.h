@@ -7,9 +7,11 @@
 // The meter counts how often each cost slot was charged and multiplies by the
 // costs only when it is read: a charge adds a constant to its own count, so
 // the charges of a loop are a few independent additions the compiler folds.
-// It counts only on a period machine: on today's computer a charge is a test
-// of a flag that the compiler takes out of loops, which then run as they
-// would without any.
+// Integer work counts only on a period machine: on today's computer its
+// charge is a test of a flag. Floating-point work is charged only by the
+// metered instantiations of the floating-point routines, which the call
+// sites run on a period machine alone (platform/fpu/policy.h); today's
+// computer runs unmetered ones, which hold no trace of the meter.
 #include <array>
 #include <cstdint>
 
@@ -28,13 +30,8 @@ inline std::array<int64_t, kCostSlotCount> g_slot_costs{};
 // charged before that.
 inline std::array<int64_t, kCostSlotCount> g_slot_counts{};
 inline Picoseconds g_settled_picoseconds = 0;
-// Whether charges count: on a period machine, and there not inside a piece of
-// work charged as a whole, whose parts are not charged on their own.
+// Whether charges count: on a period machine.
 inline bool g_counting = false;
-// 1 while charges count, else 0. The emulated path adds it instead of testing
-// the flag: between the emulator's calls every charge must read the flag
-// again, and there an addition costs less than a branch.
-inline int64_t g_count_step = 0;
 
 inline void ChargeSlot(size_t slot, int64_t times = 1) {
   if (g_counting) g_slot_counts[slot] += times;
@@ -45,9 +42,28 @@ inline void Charge(Work work) { detail::ChargeSlot(CostSlot(work)); }
 inline void Charge(Work work, int64_t times) { detail::ChargeSlot(CostSlot(work), times); }
 // The words a string instruction moves or fills for `bytes` bytes, a word at a time.
 inline void ChargeWordsOf(Work work, int64_t bytes) { Charge(work, (bytes + 1) / 2); }
-inline void Charge(FloatPath path, FloatWork work) {
-  if (path == FloatPath::kEmulator) detail::g_slot_counts[CostSlot(path, work)] += detail::g_count_step;
-  else detail::ChargeSlot(CostSlot(path, work));
+// Counted on today's computer too, at no cost: only metered instantiations,
+// which the sites run on period machines, charge floating-point work.
+inline void Charge(FloatPath path, FloatWork work) { ++detail::g_slot_counts[CostSlot(path, work)]; }
+
+// Whether a period machine is in force, so that work must be charged.
+inline bool Metered() { return detail::g_counting; }
+
+// The meters of a run of charges decided once (WithMeter): Meter counts
+// them, NoMeter, for today's computer, has nothing to count.
+struct Meter {
+  static void Charge(Work work, int64_t times = 1) { detail::g_slot_counts[CostSlot(work)] += times; }
+};
+struct NoMeter {
+  static void Charge(Work, int64_t = 1) {}
+};
+
+// body(Meter{}) while a period machine is in force, else body(NoMeter{}):
+// code written once over the meter, without a test inside.
+template <class Body>
+decltype(auto) WithMeter(Body&& body) {
+  if (Metered()) return body(Meter{});
+  return body(NoMeter{});
 }
 
 // Everything charged since the meter was cleared.
@@ -61,27 +77,5 @@ inline int64_t CostPicoseconds(Work work) { return detail::g_slot_costs[CostSlot
 inline int64_t CostPicoseconds(FloatPath path, FloatWork work) {
   return detail::g_slot_costs[CostSlot(path, work)];
 }
-
-// Charges `work` alone for everything done in its scope: a library function
-// is charged as the period run-time ran it, whatever our own implementation
-// does inside.
-class ChargeAsWhole {
- public:
-  ChargeAsWhole(FloatPath path, FloatWork work) : slot_(CostSlot(path, work)), counting_(detail::g_counting) {
-    detail::g_counting = false;
-    detail::g_count_step = 0;
-  }
-  ~ChargeAsWhole() {
-    detail::g_counting = counting_;
-    detail::g_count_step = counting_;
-    detail::ChargeSlot(slot_);
-  }
-  ChargeAsWhole(const ChargeAsWhole&) = delete;
-  ChargeAsWhole& operator=(const ChargeAsWhole&) = delete;
-
- private:
-  size_t slot_;
-  bool counting_;
-};
 
 }  // namespace pc
