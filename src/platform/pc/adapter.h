@@ -4,7 +4,9 @@
 // registers and the VGA colour (DAC) registers. CPU accesses to the graphics
 // window at A000:0000 go through Read and Write, exactly as the hardware
 // applies them; every offset is bounded to the planes. Each CPU access and
-// port write is charged to the cost meter as the period CPU's instruction.
+// port write is charged to the cost meter as the period CPU's instruction;
+// a sequence of them (a pixel's) runs through Access, which asks the meter
+// once for the whole sequence.
 #include <array>
 #include <cstdint>
 
@@ -60,6 +62,9 @@ enum class AdapterByte : uint8_t {};
 constexpr uint8_t ValueOf(AdapterByte byte) { return static_cast<uint8_t>(byte); }
 constexpr AdapterByte ByteOf(uint8_t value) { return static_cast<AdapterByte>(value); }
 
+template <class M>
+class CpuAccess;
+
 class Adapter {
  public:
   Adapter();
@@ -70,6 +75,11 @@ class Adapter {
 
   void WritePort(uint16_t port, uint8_t value);
   uint8_t ReadPort(uint16_t port) const;
+
+  // Runs accesses(io) with io a CpuAccess, which reads, writes and writes
+  // ports as the members above do, its charges on the meter in force.
+  template <class Accesses>
+  decltype(auto) Access(Accesses&& accesses);
 
   // Display-side view, used by the BIOS and the hosts.
   const uint8_t* PlaneData(int plane) const { return reinterpret_cast<const uint8_t*>(planes_[plane & 3].data()); }
@@ -104,6 +114,11 @@ class Adapter {
  private:
   static int Clamp(int value, int limit) { return value < 0 ? 0 : (value >= limit ? limit - 1 : value); }
   uint8_t Combine(uint8_t data, uint8_t latch) const;
+  template <class M>
+  friend class CpuAccess;
+  uint8_t Load(uint32_t offset);
+  void Store(uint32_t offset, uint8_t value);
+  void Out(uint16_t port, uint8_t value);
   uint8_t Graphics(uint8_t index) const { return ValueOf(graphics_[index & 0x0F]); }
   uint8_t Sequencer(uint8_t index) const { return ValueOf(sequencer_[index & 0x07]); }
 
@@ -123,8 +138,7 @@ inline uint8_t RotateRight(uint8_t value, int count) {
   return static_cast<uint8_t>((value >> count) | (value << ((8 - count) & 7)));
 }
 
-inline uint8_t Adapter::Read(uint32_t offset) {
-  Charge(Work::kEgaMemoryRead);
+inline uint8_t Adapter::Load(uint32_t offset) {
   offset &= kPlaneSize - 1;
   for (int p = 0; p < kPlaneCount; ++p) latches_[p] = planes_[p][offset];
   if (Graphics(kGraphicsMode) & 0x08) {
@@ -149,8 +163,7 @@ inline uint8_t Adapter::Combine(uint8_t data, uint8_t latch) const {
   }
 }
 
-inline void Adapter::Write(uint32_t offset, uint8_t value) {
-  Charge(Work::kEgaMemoryWrite);
+inline void Adapter::Store(uint32_t offset, uint8_t value) {
   offset &= kPlaneSize - 1;
   const uint8_t write_mode = Graphics(kGraphicsMode) & 3;
   const uint8_t map_mask = Sequencer(kMapMask);
@@ -180,8 +193,7 @@ inline void Adapter::Write(uint32_t offset, uint8_t value) {
   }
 }
 
-inline void Adapter::WritePort(uint16_t port, uint8_t value) {
-  Charge(Work::kEgaPortWrite);
+inline void Adapter::Out(uint16_t port, uint8_t value) {
   switch (port) {
     case kSequencerIndexPort: sequencer_index_ = ByteOf(value); break;
     case kSequencerDataPort: sequencer_[ValueOf(sequencer_index_) & 7] = ByteOf(value); break;
@@ -190,6 +202,43 @@ inline void Adapter::WritePort(uint16_t port, uint8_t value) {
     case kHerculesModePort: hercules_mode_control = value; break;
     default: break;
   }
+}
+
+// The CPU's accesses to `adapter`, charged to meter M (cost_meter.h).
+template <class M>
+class CpuAccess {
+ public:
+  explicit CpuAccess(Adapter& adapter) : adapter_(adapter) {}
+  uint8_t Read(uint32_t offset) const {
+    M::Charge(Work::kEgaMemoryRead);
+    return adapter_.Load(offset);
+  }
+  void Write(uint32_t offset, uint8_t value) const {
+    M::Charge(Work::kEgaMemoryWrite);
+    adapter_.Store(offset, value);
+  }
+  void WritePort(uint16_t port, uint8_t value) const {
+    M::Charge(Work::kEgaPortWrite);
+    adapter_.Out(port, value);
+  }
+
+ private:
+  Adapter& adapter_;
+};
+
+template <class Accesses>
+decltype(auto) Adapter::Access(Accesses&& accesses) {
+  return WithMeter([&](auto meter) -> decltype(auto) { return accesses(CpuAccess<decltype(meter)>(*this)); });
+}
+
+inline uint8_t Adapter::Read(uint32_t offset) {
+  return Access([offset](const auto& io) { return io.Read(offset); });
+}
+inline void Adapter::Write(uint32_t offset, uint8_t value) {
+  Access([offset, value](const auto& io) { io.Write(offset, value); });
+}
+inline void Adapter::WritePort(uint16_t port, uint8_t value) {
+  Access([port, value](const auto& io) { io.WritePort(port, value); });
 }
 
 // The 6-bit EGA colour rgbRGB as 6-bit DAC levels.
