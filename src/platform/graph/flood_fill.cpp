@@ -32,7 +32,7 @@ struct Seed {
 // Calls visit(w, bits) for every word w that holds pixels of left to right,
 // with the bits of those pixels.
 template <class Visit>
-void ForEachWord(int left, int right, Visit&& visit) {
+[[gnu::always_inline]] inline void ForEachWord(int left, int right, Visit&& visit) {
   const int first = left / kWordBits, last = right / kWordBits;
   const Word head = kAll >> (left % kWordBits), tail = kAll << (kWordBits - 1 - right % kWordBits);
   if (first == last) {
@@ -50,7 +50,8 @@ Word FromPixel(int x) { return kAll >> (x % kWordBits); }
 
 class FloodFiller {
  public:
-  void Fill(PlanarPage& page, const ClipRect& clip, int x, int y, int border, int colour) {
+  template <class M>
+  void Fill(M meter, PlanarPage& page, const ClipRect& clip, int x, int y, int border, int colour) {
     Begin(page, clip, border, colour);
     stack_.assign(1, {x, y});
     int64_t spans = 0, filled = 0;
@@ -65,8 +66,8 @@ class FloodFiller {
       if (seed.y > clip_.top) PushRuns(seed.y - 1, left, right);
       if (seed.y < clip_.bottom) PushRuns(seed.y + 1, left, right);
     }
-    pc::Charge(pc::Work::kFloodSpan, spans);
-    pc::Charge(pc::Work::kFloodPixel, 3 * filled + 2 * spans);
+    meter.Charge(pc::Work::kFloodSpan, spans);
+    meter.Charge(pc::Work::kFloodPixel, 3 * filled + 2 * spans);
   }
 
  private:
@@ -166,12 +167,14 @@ class FloodFiller {
 }  // namespace
 
 void floodfill(int x, int y, int border) {
-  ChargeGraphCall();
   static FloodFiller filler;
-  const GraphState& s = State();
-  PlanarPage page = ActivePage();
-  filler.Fill(page, DrawingClip(s), s.view_left + x, s.view_top + y, border & 15,
-              s.fill_pattern == EMPTY_FILL ? 0 : s.fill_colour);
+  pc::WithMeter([x, y, border](auto meter) {
+    ChargeGraphCall(meter);
+    const GraphState& s = State();
+    PlanarPage page = ActivePage();
+    filler.Fill(meter, page, DrawingClip(s), s.view_left + x, s.view_top + y, border & 15,
+                s.fill_pattern == EMPTY_FILL ? 0 : s.fill_colour);
+  });
 }
 
 }  // namespace graph

@@ -31,8 +31,14 @@ struct GraphState {
 };
 
 GraphState& State();
-// Every call of the library that does work goes on through its driver.
+// Every call of the library that does work goes on through its driver. A
+// call with more work to charge asks the meter once (pc::WithMeter) and
+// charges its parts to the meter it got.
 inline void ChargeGraphCall() { pc::Charge(pc::Work::kGraphCall); }
+template <class M>
+void ChargeGraphCall(M meter) {
+  meter.Charge(pc::Work::kGraphCall);
+}
 // The defaults initgraph installs.
 void ResetState(GraphState& state);
 // The viewport when clipping is on, else the screen; always within the screen.

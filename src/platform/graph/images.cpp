@@ -39,21 +39,15 @@ uint8_t Combine(int op, uint8_t screen, uint8_t image) {
     default: return image;
   }
 }
-}  // namespace
 
-unsigned imagesize(int left, int top, int right, int bottom) {
-  const int width = (right >= left ? right - left : left - right) + 1;
-  const int height = (bottom >= top ? bottom - top : top - bottom) + 1;
-  return kHeaderSize + static_cast<unsigned>(height) * pc::kPlaneCount * BytesPerPlaneRow(width);
-}
-
-void getimage(int left, int top, int right, int bottom, void* bitmap) {
-  ChargeGraphCall();
+template <class M>
+void GetImage(M meter, int left, int top, int right, int bottom, void* bitmap) {
+  ChargeGraphCall(meter);
   const GraphState& s = State();
   if (right < left || bottom < top) return;
   const int width = right - left + 1, height = bottom - top + 1;
-  pc::Charge(pc::Work::kImageByte, MovedImageBytes(s.view_left + left, s.view_top + top, width, height,
-                                                   ClipRect{0, 0, kScreenWidth - 1, kScreenHeight - 1}));
+  meter.Charge(pc::Work::kImageByte, MovedImageBytes(s.view_left + left, s.view_top + top, width, height,
+                                                      ClipRect{0, 0, kScreenWidth - 1, kScreenHeight - 1}));
   const unsigned row_bytes = BytesPerPlaneRow(width);
   uint8_t* out = static_cast<uint8_t*>(bitmap);
   StoreWord(out, static_cast<unsigned>(width - 1));
@@ -75,14 +69,15 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
   }
 }
 
-void putimage(int left, int top, const void* bitmap, int op) {
-  ChargeGraphCall();
+template <class M>
+void PutImage(M meter, int left, int top, const void* bitmap, int op) {
+  ChargeGraphCall(meter);
   const GraphState& s = State();
   const uint8_t* in = static_cast<const uint8_t*>(bitmap);
   const int width = static_cast<int>(LoadWord(in)) + 1, height = static_cast<int>(LoadWord(in + 2)) + 1;
   const unsigned row_bytes = BytesPerPlaneRow(width);
   const ClipRect clip = DrawingClip(s);
-  pc::Charge(pc::Work::kImageByte, MovedImageBytes(s.view_left + left, s.view_top + top, width, height, clip));
+  meter.Charge(pc::Work::kImageByte, MovedImageBytes(s.view_left + left, s.view_top + top, width, height, clip));
   PlanarPage page = ActivePage();
   for (int row = 0; row < height; ++row) {
     const int y = s.view_top + top + row;
@@ -99,6 +94,22 @@ void putimage(int left, int top, const void* bitmap, int op) {
       page.Plot(x, y, colour);
     }
   }
+}
+
+}  // namespace
+
+unsigned imagesize(int left, int top, int right, int bottom) {
+  const int width = (right >= left ? right - left : left - right) + 1;
+  const int height = (bottom >= top ? bottom - top : top - bottom) + 1;
+  return kHeaderSize + static_cast<unsigned>(height) * pc::kPlaneCount * BytesPerPlaneRow(width);
+}
+
+void getimage(int left, int top, int right, int bottom, void* bitmap) {
+  pc::WithMeter([&](auto meter) { GetImage(meter, left, top, right, bottom, bitmap); });
+}
+
+void putimage(int left, int top, const void* bitmap, int op) {
+  pc::WithMeter([&](auto meter) { PutImage(meter, left, top, bitmap, op); });
 }
 
 }  // namespace graph

@@ -83,7 +83,9 @@ uint16_t RotateLeft(uint16_t value, int count) {
 
 }  // namespace
 
-void RasterLine(PlanarPage& page, const ClipRect& clip, int x0, int y0, int x1, int y1, int colour, uint16_t pattern) {
+template <class M>
+void RasterLine(M meter, PlanarPage& page, const ClipRect& clip, int x0, int y0, int x1, int y1, int colour,
+                uint16_t pattern) {
   const int64_t dx = std::abs(int64_t{x1} - x0), dy = std::abs(int64_t{y1} - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   const bool x_major = dx > dy;
@@ -97,9 +99,9 @@ void RasterLine(PlanarPage& page, const ClipRect& clip, int x0, int y0, int x1, 
   const Interval& along_minor = x_major ? along_y : along_x;
   const int64_t first = std::max({int64_t{0}, along_major.first, advances.FirstStepWith(along_minor.first)});
   const int64_t last = std::min({major, along_major.last, advances.LastStepWith(along_minor.last)});
-  pc::Charge(pc::Work::kLineSetup);
+  meter.Charge(pc::Work::kLineSetup);
   if (first > last) return;
-  pc::Charge(pc::Work::kLineStep, last - first + 1);
+  meter.Charge(pc::Work::kLineStep, last - first + 1);
 
   const int64_t moved = static_cast<int64_t>(advances.After(static_cast<uint64_t>(first)));
   int x = static_cast<int>(x0 + sx * (x_major ? first : moved));
@@ -147,5 +149,8 @@ void RasterLine(PlanarPage& page, const ClipRect& clip, int x0, int y0, int x1, 
   const PlaneWriter writer(page, colour);
   for (int r = 0; r < run_count; ++r) writer.Write(runs[r].offset, runs[r].bits);
 }
+
+template void RasterLine(pc::Meter, PlanarPage&, const ClipRect&, int, int, int, int, int, uint16_t);
+template void RasterLine(pc::NoMeter, PlanarPage&, const ClipRect&, int, int, int, int, int, uint16_t);
 
 }  // namespace graph

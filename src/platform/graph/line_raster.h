@@ -1,7 +1,8 @@
 #pragma once
 // Bresenham lines in absolute screen coordinates, both ends included,
 // drawing exactly the pixels of the full line that lie within `clip`; bit 15
-// of the pattern is the first pixel of the full line.
+// of the pattern is the first pixel of the full line. Its set-up and its
+// visible steps are charged to `meter` (pc::Meter or pc::NoMeter).
 #include <cstdint>
 
 #include "platform/graph/graph_state.h"
@@ -9,6 +10,8 @@
 
 namespace graph {
 
-void RasterLine(PlanarPage& page, const ClipRect& clip, int x0, int y0, int x1, int y1, int colour, uint16_t pattern);
+template <class M>
+void RasterLine(M meter, PlanarPage& page, const ClipRect& clip, int x0, int y0, int x1, int y1, int colour,
+                uint16_t pattern);
 
 }  // namespace graph

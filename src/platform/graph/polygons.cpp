@@ -18,7 +18,8 @@ int FillColour(const GraphState& s) { return s.fill_pattern == EMPTY_FILL ? 0 : 
 
 // Row y crosses an edge when y lies in [lower end, upper end): each vertex
 // counts once and horizontal edges not at all.
-void FillInterior(PlanarPage& page, const ClipRect& clip, const std::vector<Point>& points, int colour) {
+template <class M>
+void FillInterior(M meter, PlanarPage& page, const ClipRect& clip, const std::vector<Point>& points, int colour) {
   int top = points[0].y, bottom = points[0].y;
   for (const Point& p : points) {
     top = std::min(top, p.y);
@@ -54,26 +55,29 @@ void FillInterior(PlanarPage& page, const ClipRect& clip, const std::vector<Poin
       page.FillSpan(y, x0, x1, colour);
     }
   }
-  pc::Charge(pc::Work::kPolygonCrossing, crossing_count);
-  pc::Charge(pc::Work::kSpanSetup, span_count);
-  pc::Charge(pc::Work::kSpanByte, span_bytes);
+  meter.Charge(pc::Work::kPolygonCrossing, crossing_count);
+  meter.Charge(pc::Work::kSpanSetup, span_count);
+  meter.Charge(pc::Work::kSpanByte, span_bytes);
 }
 }  // namespace
 
 void fillpoly(int numpoints, const int* polypoints) {
-  ChargeGraphCall();
-  if (numpoints < 1) return;
-  const GraphState& s = State();
-  std::vector<Point> points(static_cast<size_t>(numpoints));
-  for (int i = 0; i < numpoints; ++i) points[i] = {s.view_left + polypoints[2 * i], s.view_top + polypoints[2 * i + 1]};
-  const ClipRect clip = DrawingClip(s);
-  PlanarPage page = ActivePage();
-  if (!clip.Empty()) FillInterior(page, clip, points, FillColour(s));
-  for (size_t i = 0; i < points.size(); ++i) {
-    const Point& a = points[i];
-    const Point& b = points[(i + 1) % points.size()];
-    RasterLine(page, clip, a.x, a.y, b.x, b.y, s.colour, s.line_pattern);
-  }
+  pc::WithMeter([numpoints, polypoints](auto meter) {
+    ChargeGraphCall(meter);
+    if (numpoints < 1) return;
+    const GraphState& s = State();
+    std::vector<Point> points(static_cast<size_t>(numpoints));
+    for (int i = 0; i < numpoints; ++i)
+      points[i] = {s.view_left + polypoints[2 * i], s.view_top + polypoints[2 * i + 1]};
+    const ClipRect clip = DrawingClip(s);
+    PlanarPage page = ActivePage();
+    if (!clip.Empty()) FillInterior(meter, page, clip, points, FillColour(s));
+    for (size_t i = 0; i < points.size(); ++i) {
+      const Point& a = points[i];
+      const Point& b = points[(i + 1) % points.size()];
+      RasterLine(meter, page, clip, a.x, a.y, b.x, b.y, s.colour, s.line_pattern);
+    }
+  });
 }
 
 }  // namespace graph

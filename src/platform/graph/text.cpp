@@ -11,7 +11,8 @@ namespace graph {
 namespace {
 constexpr int kGlyphSize = 8;
 
-void DrawText(int x, int y, const char* text) {
+template <class M>
+void DrawText(M meter, int x, int y, const char* text) {
   const GraphState& s = State();
   const ClipRect clip = DrawingClip(s);  // the screen when clipping is off
   PlanarPage page = ActivePage();
@@ -30,20 +31,24 @@ void DrawText(int x, int y, const char* text) {
       }
     }
   }
-  pc::Charge(pc::Work::kGlyph, glyphs);
+  meter.Charge(pc::Work::kGlyph, glyphs);
 }
 }  // namespace
 
 void outtext(const char* text) {
-  ChargeGraphCall();
-  GraphState& s = State();
-  DrawText(s.x, s.y, text);
-  s.x += textwidth(text);
+  pc::WithMeter([text](auto meter) {
+    ChargeGraphCall(meter);
+    GraphState& s = State();
+    DrawText(meter, s.x, s.y, text);
+    s.x += textwidth(text);
+  });
 }
 
 void outtextxy(int x, int y, const char* text) {
-  ChargeGraphCall();
-  DrawText(x, y, text);
+  pc::WithMeter([x, y, text](auto meter) {
+    ChargeGraphCall(meter);
+    DrawText(meter, x, y, text);
+  });
 }
 
 int textwidth(const char* text) { return kGlyphSize * static_cast<int>(std::strlen(text)); }

@@ -69,8 +69,14 @@ struct Kit {
 };
 
 Kit& TheKit();
-// Every operation of the kit is a far call into it.
+// Every operation of the kit is a far call into it. An operation that
+// writes cells asks the meter once (pc::WithMeter) and charges its parts to
+// the meter it got.
 inline void ChargeKitCall() { pc::Charge(pc::Work::kKitCall); }
+template <class M>
+void ChargeKitCall(M meter) {
+  meter.Charge(pc::Work::kKitCall);
+}
 // Starts the kit on first use: measures the screen, fills the attribute
 // table and saves the screen.
 void StartKit();
@@ -82,7 +88,9 @@ bool ResolveAttribute(const Window& window, AttributeIndex index, uint8_t& attri
 
 // Screen composition.
 // Copies cells [first_column, last_column] of a virtual row to the screen
-// where the window shows them on top.
+// where the window shows them on top, charging the cells to `meter`.
+template <class M>
+void ShowWindowRow(M meter, const Window& window, int row, int first_column, int last_column);
 void ShowWindowRow(const Window& window, int row, int first_column, int last_column);
 void ShowWindowArea(const Window& window);
 // Recomputes the owner of every screen cell from the stack and redraws the

@@ -45,7 +45,8 @@ pc::TextCell WindowCellAt(const Window& w, int screen_row, int screen_column) {
 int CellIndex(int row, int column) { return row * pc::kTextColumns + column; }
 }  // namespace
 
-void ShowWindowRow(const Window& w, int row, int first_column, int last_column) {
+template <class M>
+void ShowWindowRow(M meter, const Window& w, int row, int first_column, int last_column) {
   if (!w.shown || row < w.view_row || row >= w.view_row + w.view_rows) return;
   const Kit& kit = TheKit();
   const int screen_row = w.screen_row + row - w.view_row;
@@ -62,10 +63,17 @@ void ShowWindowRow(const Window& w, int row, int first_column, int last_column) 
     const int end = std::min(kit.owner_run_end[i] - shift, to + 1);
     if (kit.owner[i] == &w) {
       std::copy(source + column, source + end, screen + column + shift);
-      pc::Charge(pc::Work::kKitScreenCell, end - column);
+      meter.Charge(pc::Work::kKitScreenCell, end - column);
     }
     column = end;
   }
+}
+
+template void ShowWindowRow(pc::Meter, const Window&, int, int, int);
+template void ShowWindowRow(pc::NoMeter, const Window&, int, int, int);
+
+void ShowWindowRow(const Window& w, int row, int first_column, int last_column) {
+  pc::WithMeter([&](auto meter) { ShowWindowRow(meter, w, row, first_column, last_column); });
 }
 
 void ShowWindowArea(const Window& w) {

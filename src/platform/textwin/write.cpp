@@ -61,23 +61,35 @@ void FillCells(pc::TextCell* cells, std::string_view text, uint8_t attribute) {
 
 // Writes `text` from (row, column) without wrapping; the characters past the
 // last column all land in the last cell, so the last of them stays there.
-void WriteText(Window& w, int row, int column, AttributeIndex index, std::string_view text) {
+template <class M>
+[[gnu::always_inline]] inline void WriteText(M meter, Window& w, int row, int column, AttributeIndex index,
+                                             std::string_view text) {
   uint8_t attribute;
   if (!w.Contains(row, column) || !internal::ResolveAttribute(w, index, attribute)) return;
-  pc::Charge(pc::Work::kKitCellWrite, static_cast<int64_t>(text.size()));
+  meter.Charge(pc::Work::kKitCellWrite, static_cast<int64_t>(text.size()));
   const int room = w.columns - column;
   const int fitting = static_cast<int>(std::min<size_t>(text.size(), static_cast<size_t>(room)));
   pc::TextCell* cells = &w.Cell(row, column);
   FillCells(cells, text.substr(0, static_cast<size_t>(fitting)), attribute);
   if (text.size() > static_cast<size_t>(room)) cells[room - 1] = pc::TextCell{static_cast<uint8_t>(text.back()), attribute};
-  internal::ShowWindowRow(w, row, column, column + std::max(fitting, 1) - 1);
+  internal::ShowWindowRow(meter, w, row, column, column + std::max(fitting, 1) - 1);
   w.cursor_row = row;
   w.cursor_column = static_cast<int>(std::min<size_t>(static_cast<size_t>(column) + text.size(), static_cast<size_t>(w.columns - 1)));
   internal::UpdateHardwareCursor();
 }
 
-void WriteTextAtCursor(Window& w, AttributeIndex attribute, std::string_view text) {
-  WriteText(w, w.cursor_row, std::min(w.cursor_column, w.columns - 1), attribute, text);
+template <class M>
+void WriteTextAtCursor(M meter, Window& w, AttributeIndex attribute, std::string_view text) {
+  WriteText(meter, w, w.cursor_row, std::min(w.cursor_column, w.columns - 1), attribute, text);
+}
+
+// A kit call that writes `text` into the window of `window`, if there is one.
+template <class Write>
+void WriteCall(TextWindow window, Write write) {
+  pc::WithMeter([&](auto meter) {
+    internal::ChargeKitCall(meter);
+    if (Window* w = FindWindow(window)) write(meter, *w);
+  });
 }
 
 }  // namespace
@@ -104,14 +116,13 @@ void ScrollRows(Window& w, int lines, bool up) {
 }  // namespace internal
 
 void WriteStringAt(TextWindow window, int row, int column, AttributeIndex attribute, std::string_view text) {
-  internal::ChargeKitCall();
-  if (Window* w = FindWindow(window)) WriteText(*w, row, column, attribute, text);
+  WriteCall(window, [&](auto meter, Window& w) { WriteText(meter, w, row, column, attribute, text); });
 }
 
 void WriteCharAt(TextWindow window, int row, int column, AttributeIndex attribute, uint8_t character) {
-  internal::ChargeKitCall();
   const char c = static_cast<char>(character);
-  if (Window* w = FindWindow(window)) WriteText(*w, row, column, attribute, std::string_view(&c, 1));
+  WriteCall(window,
+            [&](auto meter, Window& w) { WriteText(meter, w, row, column, attribute, std::string_view(&c, 1)); });
 }
 
 void SetCellAttribute(TextWindow window, int row, int column, AttributeIndex index) {
@@ -132,18 +143,16 @@ void PrintAt(TextWindow window, int row, int column, AttributeIndex attribute, c
   va_start(arguments, format);
   const runtime::FormattedText text(format, arguments);
   va_end(arguments);
-  WriteText(*w, row, column, attribute, text.View());
+  pc::WithMeter([&](auto meter) { WriteText(meter, *w, row, column, attribute, text.View()); });
 }
 
 void WriteStringAtCursor(TextWindow window, AttributeIndex attribute, std::string_view text) {
-  internal::ChargeKitCall();
-  if (Window* w = FindWindow(window)) WriteTextAtCursor(*w, attribute, text);
+  WriteCall(window, [&](auto meter, Window& w) { WriteTextAtCursor(meter, w, attribute, text); });
 }
 
 void WriteCharAtCursor(TextWindow window, AttributeIndex attribute, uint8_t character) {
-  internal::ChargeKitCall();
   const char c = static_cast<char>(character);
-  if (Window* w = FindWindow(window)) WriteTextAtCursor(*w, attribute, std::string_view(&c, 1));
+  WriteCall(window, [&](auto meter, Window& w) { WriteTextAtCursor(meter, w, attribute, std::string_view(&c, 1)); });
 }
 
 void ScrollWindowUp(TextWindow window, int lines) {
