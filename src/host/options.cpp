@@ -267,15 +267,16 @@ The window's own keys, which never reach the program:
   Ctrl+F11, Ctrl+F12   change to the next slower, the next faster machine
   Pause, Alt+Pause     freeze the PC, its clock included; any key goes on
 
-Exit status: the program's own (0, 1, 254, 255); 2 bad options, options
-that cannot go together, a key script that is not understood or cannot be
-read, a data directory that cannot be entered, or no display for the
-window; 3 the key script ran out; 4 a demonstration could not be timed by
---bench; 5 the text screen, the table or a snapshot could not be written
-(standard output, its reader gone, or the snap directory refused it, or the
-directory fpdemo was started in cannot be found); 6 out of memory: this
-computer refused fpdemo the memory it asked for; 124 timeout; 130 and 143
-ended by SIGINT (Ctrl+C) and SIGTERM.
+Exit status: the program's own (0, 1, 254, 255); 2 bad options, options that
+cannot go together, a key script that is not understood or cannot be read, a
+data directory that cannot be entered, or no display for the window; 3 the
+key script ran out; 4 a demonstration could not be timed by --bench (or the
+start-up file or its first language could not be read); 5 the text screen,
+the table or a snapshot could not be written (standard output, its reader
+gone, or the snap directory refused it, or the directory fpdemo was started
+in cannot be found); 6 out of memory: this computer refused fpdemo the
+memory it asked for; 124 timeout; 130 and 143 ended by SIGINT (Ctrl+C) and
+SIGTERM.
 )";
 }
 
