@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "host/decimal_number.h"
+#include "host/pc_keys.h"
 #include "host/utf8.h"
 #include "host/visible_quote.h"
 #include "platform/pc/cp437.h"
@@ -12,29 +13,27 @@ namespace host {
 namespace {
 struct NamedKey {
   std::string_view name;
-  pc::KeyStroke key;
+  PcKey key;
+  bool ctrl = false;
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", {pc::kScanEnter, 13}},  {"Esc", {pc::kScanEscape, 27}},
-    {"Space", {pc::kScanSpace, ' '}}, {"Tab", {pc::kScanTab, 9}},
-    {"Backspace", {pc::kScanBackspace, 8}},
-    {"Up", {pc::kScanUp, 0}},         {"Down", {pc::kScanDown, 0}},
-    {"Left", {pc::kScanLeft, 0}},     {"Right", {pc::kScanRight, 0}},
-    {"Home", {pc::kScanHome, 0}},     {"End", {pc::kScanEnd, 0}},
-    {"PgUp", {pc::kScanPgUp, 0}},     {"PgDn", {pc::kScanPgDn, 0}},
-    {"C-Home", {pc::kScanCtrlHome, 0}}, {"C-End", {pc::kScanCtrlEnd, 0}},
-    {"F11", {pc::kScanF11, 0}},       {"F12", {pc::kScanF12, 0}},
+    {"Enter", PcKey::kEnter}, {"Esc", PcKey::kEscape},   {"Tab", PcKey::kTab},
+    {"Backspace", PcKey::kBackspace},
+    {"Up", PcKey::kUp},       {"Down", PcKey::kDown},    {"Left", PcKey::kLeft}, {"Right", PcKey::kRight},
+    {"Home", PcKey::kHome},   {"End", PcKey::kEnd},      {"PgUp", PcKey::kPageUp}, {"PgDn", PcKey::kPageDown},
+    {"C-Home", PcKey::kHome, true}, {"C-End", PcKey::kEnd, true},
 };
 
 // What separates tokens: the blanks of any text file, CR LF line ends included.
 constexpr std::string_view kSeparators = " \t\n\r\v\f";
 
-std::optional<pc::KeyStroke> FunctionKey(std::string_view token) {
+// F1 to F12.
+std::optional<pc::KeyStroke> FunctionKeyNamed(std::string_view token) {
   if (token[0] != 'F') return std::nullopt;
-  const DecimalNumber n = ParseDecimal(token.substr(1), 10);
+  const DecimalNumber n = ParseDecimal(token.substr(1), 12);
   if (n.status != DecimalNumber::Status::kValid || n.value < 1) return std::nullopt;
-  return pc::KeyStroke{static_cast<uint8_t>(pc::kScanF1 + n.value - 1), 0};
+  return KeyStrokeFor(FunctionKey(static_cast<int>(n.value)), false);
 }
 
 // One character, as UTF-8, that code page 437 has.
@@ -67,10 +66,11 @@ ParsedToken ParseToken(std::string_view token) {
     }
     break;
   }
+  if (token == "Space") return {ScriptToken{ScriptToken::Kind::kKey, pc::KeyForCharacter(' '), 0}};
   for (const NamedKey& named : kNamedKeys) {
-    if (token == named.name) return {ScriptToken{ScriptToken::Kind::kKey, named.key, 0}};
+    if (token == named.name) return {ScriptToken{ScriptToken::Kind::kKey, KeyStrokeFor(named.key, named.ctrl), 0}};
   }
-  std::optional<pc::KeyStroke> key = FunctionKey(token);
+  std::optional<pc::KeyStroke> key = FunctionKeyNamed(token);
   if (!key) key = CharacterKey(token);
   if (!key) return {std::nullopt, "unknown key script token " + VisiblyQuoted(token)};
   return {ScriptToken{ScriptToken::Kind::kKey, *key, 0}};
