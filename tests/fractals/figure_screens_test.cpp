@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FigureScreen, AnArrowKeyEndsTheEndScreenWholeSoTheNextEndScreenWaitsToo) {
-  const std::string hilbert = " " + Choose(kHilbert) + " snap";
+  const std::string hilbert = std::string(" ") + Choose(kHilbert) + " snap";
   const RunResult result = RunFractals(FractalRun(ToFractalMenu() + hilbert + " Down" + hilbert + " Enter"));
   ASSERT_EQ(result.snapshots.size(), 2u) << result.errors;
   for (const auto& snapshot : result.snapshots) {

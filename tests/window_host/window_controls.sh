@@ -90,17 +90,12 @@ menu=$(difference "$work/resumed.png" "$work/fractal_menu/001.png")
 echo "after resuming: drawing moved by $moved, from the fractal menu $menu"
 below 0 "$moved" || fail "the drawing did not go on after the pause"
 below 0.05 "$menu" || fail "the key that resumed reached the program: the drawing was stopped"
-# The pause took no modelled time: the end screen's exact time, the time
-# line's last 13 characters "(NNNN.NNN ms)", is the headless run's. The
-# hundredths before it may differ by one: the window's clock also counts the
-# real time it waited for keys, which moves the phase of the stopwatch's
-# readings against the hundredths of the time of day.
+# The pause took no modelled time: the end screen's time line, hundredths
+# and exact time alike, is the headless run's.
 "$probe" frames "$window" 60 2000 >/dev/null
 window_picture "$work/end.png"
-read -r ink_width ink_left < <(convert "$work/timed/001.png" -crop 640x14+0+0 +repage -trim -format '%w %X\n' info:)
-exact_part=104x14+$((ink_left + ink_width - 104))+0
-time_line=$(difference "$work/end.png" "$work/timed/001.png" "$exact_part")
-echo "the exact time against the headless run: normalised RMSE $time_line"
+time_line=$(difference "$work/end.png" "$work/timed/001.png" 640x14+0+0)
+echo "the time line against the headless run: normalised RMSE $time_line"
 below "$time_line" 0.000001 || fail "the time on the end screen is not the modelled time of the headless run"
 
 exit $((failures > 0))
