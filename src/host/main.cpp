@@ -5,8 +5,8 @@
 #include <string>
 
 #include "host/bench/bench_mode.h"
-#include "host/cost_mode.h"
-#include "host/headless_run.h"
+#include "host/costs/cost_mode.h"
+#include "host/headless/headless_run.h"
 #include "host/options.h"
 #include "host/standard_output.h"
 #include "host/termination_signals.h"

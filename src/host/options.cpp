@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "host/decimal_number.h"
+#include "host/text/decimal_number.h"
 
 namespace host {
 

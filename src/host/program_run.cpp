@@ -4,7 +4,7 @@
 
 #include "arith/arithmetic_mode.h"
 #include "spine/program_entry.h"
-#include "host/options.h"
+#include "host/exit_status.h"
 #include "host/standard_output.h"
 #include "platform/fpu/package.h"
 #include "platform/pc/text_dump.h"

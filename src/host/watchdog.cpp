@@ -3,7 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "host/options.h"
+#include "host/exit_status.h"
 
 namespace host {
 

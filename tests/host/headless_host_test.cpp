@@ -1,4 +1,4 @@
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/options.h"
+#include "host/exit_status.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/video_bios.h"
 #include "support/temp_dir.h"

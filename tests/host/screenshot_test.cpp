@@ -1,4 +1,4 @@
-#include "host/screenshot.h"
+#include "host/files/screenshot.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "host/options.h"
+#include "host/exit_status.h"
 
 namespace host {
 namespace {

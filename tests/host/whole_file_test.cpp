@@ -1,4 +1,4 @@
-#include "host/whole_file.h"
+#include "host/files/whole_file.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -11,7 +11,7 @@
 #include "host/bench/bench_report.h"
 #include "host/bench/cpu_model.h"
 #include "host/bench/timed_demonstrations.h"
-#include "host/data_dir.h"
+#include "host/files/data_dir.h"
 #include "host/standard_output.h"
 #include "platform/pc/host_hooks.h"
 

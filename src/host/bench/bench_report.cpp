@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "host/report_text.h"
+#include "host/text/report_text.h"
 
 namespace host {
 

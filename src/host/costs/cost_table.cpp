@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/costs/cost_statements.h"
-#include "host/report_text.h"
+#include "host/text/report_text.h"
 #include "platform/pc/cost_meter.h"
 #include "platform/pc/machine.h"
 

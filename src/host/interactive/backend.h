@@ -9,19 +9,11 @@
 #include <string>
 
 #include "host/interactive/title_text.h"
+#include "host/keys/host_command.h"
 #include "platform/pc/display.h"
 #include "platform/pc/keyboard.h"
 
 namespace host {
-
-// The keys and buttons that act on the host itself, never on the program.
-enum class HostCommand {
-  kPause,          // freezes the PC until any key is pressed and released
-  kSlowerMachine,  // the next slower machine model, if there is one
-  kFasterMachine,  // the next faster machine model, if there is one
-  kFullScreen,     // between the window and the whole display, and back
-  kScreenshot,     // saves the picture shown
-};
 
 // What a backend reports while it waits, in the order it happened.
 class BackendEvents {

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "host/pc_keys.h"
-#include "host/typed_text.h"
+#include "host/keys/pc_keys.h"
+#include "host/keys/typed_text.h"
 
 namespace host {
 

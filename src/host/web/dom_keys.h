@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "host/interactive/backend.h"
+#include "host/keys/host_command.h"
 #include "platform/pc/keyboard.h"
 
 namespace host {

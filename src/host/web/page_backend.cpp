@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "host/png_writer.h"
+#include "host/files/png_writer.h"
 #include "host/web/page_calls.h"
 
 namespace host {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "host/typed_text.h"
+#include "host/keys/typed_text.h"
 #include "platform/pc/machine.h"
 
 namespace host {

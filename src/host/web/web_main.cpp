@@ -11,7 +11,7 @@
 
 #include "host/interactive/emblem_icon.h"
 #include "host/interactive/interactive_host.h"
-#include "host/options.h"
+#include "host/exit_status.h"
 #include "host/program_run.h"
 #include "host/web/page_backend.h"
 #include "host/web/page_calls.h"

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "host/pc_keys.h"
+#include "host/keys/pc_keys.h"
 
 namespace host {
 

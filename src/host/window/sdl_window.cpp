@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "host/interactive/emblem_icon.h"
-#include "host/screenshot.h"
-#include "host/typed_text.h"
+#include "host/files/screenshot.h"
+#include "host/keys/typed_text.h"
 #include "host/window/key_mapping.h"
 #include "host/window/quiet_stderr.h"
 #include "host/window/x11_wakeup_errors.h"

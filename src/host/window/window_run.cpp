@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/data_dir.h"
+#include "host/files/data_dir.h"
 #include "host/interactive/interactive_host.h"
 #include "host/program_run.h"
 #include "host/window/sdl_window.h"

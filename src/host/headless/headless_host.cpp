@@ -1,9 +1,9 @@
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "host/options.h"
+#include "host/exit_status.h"
 #include "platform/pc/machine.h"
 
 namespace host {

@@ -1,11 +1,11 @@
-#include "host/screenshot.h"
+#include "host/files/screenshot.h"
 
 #include <optional>
 #include <system_error>
 
-#include "host/png_writer.h"
-#include "host/start_directory.h"
-#include "host/whole_file.h"
+#include "host/files/png_writer.h"
+#include "host/files/start_directory.h"
+#include "host/files/whole_file.h"
 
 namespace host {
 

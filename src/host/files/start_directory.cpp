@@ -1,4 +1,4 @@
-#include "host/start_directory.h"
+#include "host/files/start_directory.h"
 
 #include <system_error>
 

@@ -1,17 +1,17 @@
-#include "host/headless_run.h"
+#include "host/headless/headless_run.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "host/data_dir.h"
-#include "host/headless_host.h"
-#include "host/key_script.h"
-#include "host/key_script_file.h"
+#include "host/files/data_dir.h"
+#include "host/headless/headless_host.h"
+#include "host/headless/key_script.h"
+#include "host/headless/key_script_file.h"
 #include "host/program_run.h"
-#include "host/snapshot.h"
-#include "host/start_directory.h"
+#include "host/headless/snapshot.h"
+#include "host/files/start_directory.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/cost_mode.h"
+#include "host/costs/cost_mode.h"
 
 #include <string>
 

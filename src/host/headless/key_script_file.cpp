@@ -1,4 +1,4 @@
-#include "host/key_script_file.h"
+#include "host/headless/key_script_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "host/decimal_number.h"
+#include "host/text/decimal_number.h"
 
 #include <charconv>
 

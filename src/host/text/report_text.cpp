@@ -1,4 +1,4 @@
-#include "host/report_text.h"
+#include "host/text/report_text.h"
 
 namespace host {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "host/key_script.h"
-#include "host/snapshot.h"
+#include "host/headless/key_script.h"
+#include "host/headless/snapshot.h"
 #include "platform/pc/host_hooks.h"
 
 namespace host {

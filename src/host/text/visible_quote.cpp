@@ -1,8 +1,8 @@
-#include "host/visible_quote.h"
+#include "host/text/visible_quote.h"
 
 #include <cstdio>
 
-#include "host/utf8.h"
+#include "host/text/utf8.h"
 
 namespace host {
 

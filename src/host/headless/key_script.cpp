@@ -1,11 +1,11 @@
-#include "host/key_script.h"
+#include "host/headless/key_script.h"
 
 #include <optional>
 
-#include "host/decimal_number.h"
-#include "host/pc_keys.h"
-#include "host/utf8.h"
-#include "host/visible_quote.h"
+#include "host/text/decimal_number.h"
+#include "host/keys/pc_keys.h"
+#include "host/text/utf8.h"
+#include "host/text/visible_quote.h"
 #include "platform/pc/cp437.h"
 
 namespace host {

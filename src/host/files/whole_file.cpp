@@ -1,4 +1,4 @@
-#include "host/whole_file.h"
+#include "host/files/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "host/interactive/backend.h"
+#include "host/keys/host_command.h"
 #include "platform/pc/keyboard.h"
 
 namespace host {

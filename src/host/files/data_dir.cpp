@@ -1,4 +1,4 @@
-#include "host/data_dir.h"
+#include "host/files/data_dir.h"
 
 #include <unistd.h>
 

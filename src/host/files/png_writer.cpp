@@ -1,4 +1,4 @@
-#include "host/png_writer.h"
+#include "host/files/png_writer.h"
 
 #include <png.h>
 

@@ -1,11 +1,11 @@
-#include "host/snapshot.h"
+#include "host/headless/snapshot.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "host/png_writer.h"
-#include "host/whole_file.h"
+#include "host/files/png_writer.h"
+#include "host/files/whole_file.h"
 #include "platform/pc/display.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/text_dump.h"
