@@ -7,13 +7,8 @@
 # "_emulated_metered.cpp.o" and "_emulated_unmetered.cpp.o", which the build
 # check scans. A target whose compiler has no such flag (WebAssembly)
 # builds the emulated copy like any other source.
-include(CheckCXXCompilerFlag)
-include(CMakePushCheckState)
-# As an error: clang for WebAssembly only warns that the flag goes unused.
-cmake_push_check_state(RESET)
-set(CMAKE_REQUIRED_FLAGS -Werror)
-check_cxx_compiler_flag(-mgeneral-regs-only FPDEMO_HAS_GENERAL_REGS_ONLY)
-cmake_pop_check_state()
+include(${CMAKE_CURRENT_LIST_DIR}/CompilerFlags.cmake)
+fpdemo_compiler_takes(-mgeneral-regs-only FPDEMO_HAS_GENERAL_REGS_ONLY)
 
 function(fpdemo_emulated_sources target)
   if(FPDEMO_HAS_GENERAL_REGS_ONLY)
