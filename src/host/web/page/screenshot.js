@@ -1,6 +1,6 @@
 // Screenshots as the window writes them, downloaded: the 640 x 350 picture
 // as fpdemo-YYYYMMDD-HHMMSS.png with the monitor's pixel shape in pHYs.
-import { withPixelAspect } from './png_aspect.js';
+import { withPixelAspect } from './png_pixel_shape.js';
 
 const twoDigits = (n) => String(n).padStart(2, '0');
 
