@@ -5,6 +5,7 @@
 #include "demoscreen/any_key.h"
 #include "demoscreen/graphics_state.h"
 #include "demoscreen/note_line.h"
+#include "demoscreen/time_words.h"
 #include "earthmoon/earthmoon_state.h"
 #include "earthmoon/flight_tables.h"
 #include "earthmoon/marker.h"
@@ -18,9 +19,6 @@
 namespace earthmoon {
 
 namespace {
-constexpr frame::MessageRef kTimeHeading = 59;
-constexpr frame::MessageRef kCoprocessorModeName = 60;
-constexpr frame::MessageRef kEmulationModeName = 61;
 constexpr frame::MessageRef kResultPrompt = 73;
 constexpr int kPanelOutline = 12;
 constexpr int kPromptColour = 1;
@@ -43,13 +41,13 @@ void WipeZoomBox() {
 }  // namespace
 
 void DrawTimePanel(int demonstration) {
-  const char* mode = frame::Message(ArithmeticMode == kCoprocessorMode ? kCoprocessorModeName : kEmulationModeName);
+  const char* mode = demoscreen::TimedModeName();
   if (!demoscreen::ModeToggled) {
     graph::setfillstyle(graph::SOLID_FILL, 0);
     graph::setcolor(kPanelOutline);
     graph::fillpoly(4, TimePanel.data());
     graph::setcolor(demoscreen::BannerColour);
-    const char* heading = frame::Message(kTimeHeading);
+    const char* heading = demoscreen::TimeHeading();
     const int h = graph::textheight(heading) + 3;
     PanelLine(heading, kPanelFirstLine);
     PanelLine(mode, kPanelFirstLine + h);

@@ -9,6 +9,7 @@
 #include "demoscreen/banners.h"
 #include "demoscreen/graphics_state.h"
 #include "demoscreen/note_line.h"
+#include "demoscreen/time_words.h"
 #include "fractals/demonstration_numbers.h"
 #include "frame/language_file.h"
 #include "frame/program_state.h"
@@ -18,9 +19,6 @@ namespace fractals {
 
 namespace {
 constexpr frame::MessageRef kPressAnyKey = 17;
-constexpr frame::MessageRef kTimeHeading = 59;
-constexpr frame::MessageRef kCoprocessorModeText = 60;
-constexpr frame::MessageRef kEmulationModeText = 61;
 constexpr int kWhite = 15;
 
 int Width(const char* text) { return graph::textwidth(text); }
@@ -33,7 +31,7 @@ std::string TimeText(int n) {
 }
 
 void ShowTimeLine(int n, const char* mode_text) {
-  const char* heading = frame::Message(kTimeHeading);
+  const char* heading = demoscreen::TimeHeading();
   const std::string time = TimeText(n);
   graph::setcolor(demoscreen::BannerColour);
   graph::moveto((frame::GraphicsMaxX - Width(time.c_str()) - Width(heading) - Width(mode_text) - 3) / 2, 2);
@@ -42,11 +40,10 @@ void ShowTimeLine(int n, const char* mode_text) {
 }  // namespace
 
 void ShowTimeLines(int n) {
-  const char* mode_text =
-      frame::Message(ArithmeticMode == kCoprocessorMode ? kCoprocessorModeText : kEmulationModeText);
+  const char* mode_text = demoscreen::TimedModeName();
   if (!demoscreen::ModeToggled) ShowTimeLine(n, mode_text);
   if (!CoprocessorPresent) {
-    demoscreen::ShowCoprocessorNoteLine(n, graph::textheight(frame::Message(kTimeHeading)) + 4);
+    demoscreen::ShowCoprocessorNoteLine(n, graph::textheight(demoscreen::TimeHeading()) + 4);
   }
 }
 
