@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "host/text/decimal_number.h"
 #include "host/keys/pc_keys.h"
+#include "host/keys/typed_text.h"
+#include "host/text/decimal_number.h"
 #include "host/text/utf8.h"
 #include "host/text/visible_quote.h"
-#include "platform/pc/cp437.h"
 
 namespace host {
 
@@ -28,21 +28,10 @@ constexpr NamedKey kNamedKeys[] = {
 // What separates tokens: the blanks of any text file, CR LF line ends included.
 constexpr std::string_view kSeparators = " \t\n\r\v\f";
 
-// F1 to F12.
-std::optional<pc::KeyStroke> FunctionKeyNamed(std::string_view token) {
-  if (token[0] != 'F') return std::nullopt;
-  const DecimalNumber n = ParseDecimal(token.substr(1), 12);
-  if (n.status != DecimalNumber::Status::kValid || n.value < 1) return std::nullopt;
-  return KeyStrokeFor(FunctionKey(static_cast<int>(n.value)), false);
-}
-
 // One character, as UTF-8, that code page 437 has.
 std::optional<pc::KeyStroke> CharacterKey(std::string_view token) {
-  const Utf8Character decoded = DecodeUtf8(token);
-  if (decoded.length != token.size()) return std::nullopt;
-  const int code = pc::UnicodeToCp437(decoded.character);
-  if (code <= 0) return std::nullopt;
-  return pc::KeyForCharacter(static_cast<uint8_t>(code));
+  if (DecodeUtf8(token).length != token.size()) return std::nullopt;
+  return KeyStrokeForText(token);
 }
 
 // A token of the script, or the reason it is refused.
@@ -70,8 +59,10 @@ ParsedToken ParseToken(std::string_view token) {
   for (const NamedKey& named : kNamedKeys) {
     if (token == named.name) return {ScriptToken{ScriptToken::Kind::kKey, KeyStrokeFor(named.key, named.ctrl), 0}};
   }
-  std::optional<pc::KeyStroke> key = FunctionKeyNamed(token);
-  if (!key) key = CharacterKey(token);
+  if (std::optional<PcKey> function = FunctionKeyNamed(token)) {
+    return {ScriptToken{ScriptToken::Kind::kKey, KeyStrokeFor(*function, false), 0}};
+  }
+  const std::optional<pc::KeyStroke> key = CharacterKey(token);
   if (!key) return {std::nullopt, "unknown key script token " + VisiblyQuoted(token)};
   return {ScriptToken{ScriptToken::Kind::kKey, *key, 0}};
 }

@@ -1,5 +1,7 @@
 #include "host/keys/pc_keys.h"
 
+#include <charconv>
+
 namespace host {
 
 namespace {
@@ -9,6 +11,15 @@ constexpr std::optional<PcKey> kKeypad[] = {PcKey::kInsert, PcKey::kEnd,   PcKey
                                             PcKey::kLeft,   std::nullopt,  PcKey::kRight,  PcKey::kHome,
                                             PcKey::kUp,     PcKey::kPageUp, PcKey::kDelete};
 }  // namespace
+
+std::optional<PcKey> FunctionKeyNamed(std::string_view name) {
+  if (!name.starts_with('F')) return std::nullopt;
+  int number = 0;
+  const char* end = name.data() + name.size();
+  const auto [last, error] = std::from_chars(name.data() + 1, end, number);
+  if (error != std::errc() || last != end || number < 1 || number > 12) return std::nullopt;
+  return FunctionKey(number);
+}
 
 pc::KeyStroke KeyStrokeFor(PcKey key, bool ctrl) {
   switch (key) {

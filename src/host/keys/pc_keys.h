@@ -3,6 +3,7 @@
 // maps its own key names to these, and these to what the PC keyboard gives.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "host/keys/host_command.h"
 #include "platform/pc/keyboard.h"
@@ -30,6 +31,8 @@ enum class PcKey : uint8_t {
 
 // Fn, for n from 1 to 12.
 constexpr PcKey FunctionKey(int n) { return static_cast<PcKey>(static_cast<int>(PcKey::kF1) + n - 1); }
+// The key named "F1" to "F12".
+std::optional<PcKey> FunctionKeyNamed(std::string_view name);
 
 // The scan code and character the PC keyboard gives for `key`; Ctrl+Home
 // and Ctrl+End have scan codes of their own.

@@ -1,9 +1,8 @@
 #include "host/web/dom_keys.h"
 
-#include <charconv>
-
 #include "host/keys/pc_keys.h"
 #include "host/keys/typed_text.h"
+#include "host/text/utf8.h"
 
 namespace host {
 
@@ -20,16 +19,6 @@ constexpr NamedCode kNamedCodes[] = {
     {"ArrowLeft", PcKey::kLeft},    {"ArrowRight", PcKey::kRight}, {"PageUp", PcKey::kPageUp},
     {"PageDown", PcKey::kPageDown}, {"Insert", PcKey::kInsert},    {"Delete", PcKey::kDelete},
 };
-
-// "F1" to "F12".
-std::optional<PcKey> FunctionKeyNamed(std::string_view code) {
-  if (!code.starts_with('F')) return std::nullopt;
-  int number = 0;
-  const char* end = code.data() + code.size();
-  const auto [last, error] = std::from_chars(code.data() + 1, end, number);
-  if (error != std::errc() || last != end || number < 1 || number > 12) return std::nullopt;
-  return FunctionKey(number);
-}
 
 // "Numpad0" to "Numpad9" and "NumpadDecimal", which move the cursor with Num
 // Lock off and type with it on.
@@ -52,12 +41,7 @@ std::optional<PcKey> NamedKey(const DomKey& key) {
 }
 
 // One character: one UTF-8 sequence, where named keys have longer names.
-bool OneCharacter(std::string_view key) {
-  if (key.empty()) return false;
-  const auto lead = static_cast<unsigned char>(key[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  return key.size() == length;
-}
+bool OneCharacter(std::string_view key) { return !key.empty() && DecodeUtf8(key).length == key.size(); }
 }  // namespace
 
 std::optional<HostCommand> HostCommandForDomKey(const DomKey& key) {
