@@ -1,7 +1,5 @@
 #include "host/web/page_options.h"
 
-#include <optional>
-
 namespace host {
 
 namespace {
@@ -15,15 +13,26 @@ Parameter Split(std::string_view pair) {
   return {pair.substr(0, equals), pair.substr(equals + 1)};
 }
 
-std::string PeriodMachineNames() {
+std::string PageMachineNames() {
   std::string names;
-  for (const pc::MachineModelInfo& info : pc::MachineModels()) {
-    if (!pc::IsPeriodMachine(info.model)) continue;
-    names += (names.empty() ? "" : ", ") + std::string(info.name);
-  }
+  for (const pc::MachineModelInfo& info : PageMachines()) names += (names.empty() ? "" : ", ") + std::string(info.name);
   return names;
 }
 }  // namespace
+
+std::vector<pc::MachineModelInfo> PageMachines() {
+  std::vector<pc::MachineModelInfo> machines;
+  for (const pc::MachineModelInfo& info : pc::MachineModels()) {
+    if (pc::IsPeriodMachine(info.model)) machines.push_back(info);
+  }
+  return machines;
+}
+
+std::optional<pc::MachineModel> PageMachineNamed(std::string_view name) {
+  const std::optional<pc::MachineModel> model = pc::MachineModelNamed(name);
+  if (model && pc::IsPeriodMachine(*model)) return model;
+  return std::nullopt;
+}
 
 bool ReadPageOptions(std::string_view query, pc::MachineSettings& settings, std::string& error) {
   if (query.starts_with('?')) query.remove_prefix(1);
@@ -34,9 +43,9 @@ bool ReadPageOptions(std::string_view query, pc::MachineSettings& settings, std:
     if (parameter.name == "no-fpu") {
       settings.coprocessor = false;
     } else if (parameter.name == "machine") {
-      const std::optional<pc::MachineModel> model = pc::MachineModelNamed(parameter.value);
-      if (!model || !pc::IsPeriodMachine(*model)) {
-        error = "?machine= takes one of " + PeriodMachineNames() + ", not '" + std::string(parameter.value) + "'";
+      const std::optional<pc::MachineModel> model = PageMachineNamed(parameter.value);
+      if (!model) {
+        error = "?machine= takes one of " + PageMachineNames() + ", not '" + std::string(parameter.value) + "'";
         return false;
       }
       settings.model = *model;

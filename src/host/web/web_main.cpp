@@ -32,8 +32,7 @@ host::PageBackend* page = nullptr;
 double NanosecondsFrom(double milliseconds) { return milliseconds * 1e6; }
 
 void OfferMachines() {
-  for (const pc::MachineModelInfo& info : pc::MachineModels()) {
-    if (!pc::IsPeriodMachine(info.model)) continue;
+  for (const pc::MachineModelInfo& info : host::PageMachines()) {
     const std::string name(info.name), computer(info.computer);
     fpdemo_page_offer_machine(name.c_str(), computer.c_str());
   }
@@ -85,8 +84,8 @@ EMSCRIPTEN_KEEPALIVE void fpdemo_type(const char* text, double time_ms) {
 }
 
 EMSCRIPTEN_KEEPALIVE void fpdemo_choose_machine(const char* name) {
-  const std::optional<pc::MachineModel> model = pc::MachineModelNamed(name);
-  if (page && model && pc::IsPeriodMachine(*model)) page->Input().ChooseMachine(*model);
+  const std::optional<pc::MachineModel> model = host::PageMachineNamed(name);
+  if (page && model) page->Input().ChooseMachine(*model);
 }
 
 EMSCRIPTEN_KEEPALIVE void fpdemo_toggle_pause() {
