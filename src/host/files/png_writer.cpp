@@ -53,7 +53,7 @@ std::vector<uint8_t> RgbRows(const pc::Frame& frame) {
 }
 
 // libpng reports errors by longjmp, so this frame holds nothing that needs a destructor.
-bool Encode(PngSink& sink, const uint8_t* rgb, std::optional<PixelAspect> aspect) {
+bool Encode(PngSink& sink, const uint8_t* rgb, std::optional<pc::PixelAspect> aspect) {
   png_structp png =
       png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, Fail, IgnoreWarning, &sink, Allocate, Free);
   if (!png) return false;
@@ -77,7 +77,7 @@ bool Encode(PngSink& sink, const uint8_t* rgb, std::optional<PixelAspect> aspect
 }
 }  // namespace
 
-std::optional<std::string> EncodePng(const pc::Frame& frame, std::optional<PixelAspect> aspect) {
+std::optional<std::string> EncodePng(const pc::Frame& frame, std::optional<pc::PixelAspect> aspect) {
   const std::vector<uint8_t> rgb = RgbRows(frame);
   PngSink sink;
   if (Encode(sink, rgb.data(), aspect)) return std::move(sink.bytes);

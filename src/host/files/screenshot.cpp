@@ -25,10 +25,13 @@ std::string Stem(std::time_t when) {
 Screenshot WriteScreenshot(const pc::Frame& frame, const std::filesystem::path& directory, std::time_t when) {
   if (!directory.is_absolute()) return {{}, kStartDirectoryNotFound};
   const std::string stem = Stem(when);
-  const std::optional<std::string> png = EncodePng(frame, kMonitorPixelAspect);
+  const std::optional<std::string> png = EncodePng(frame, pc::kMonitorPixelAspect);
+  if (!png) {
+    const std::filesystem::path path = directory / (stem + ".png");
+    return {path, path.string() + ": the PNG encoder failed"};
+  }
   for (int n = 1;; ++n) {
     const std::filesystem::path path = directory / (n == 1 ? stem + ".png" : stem + "-" + std::to_string(n) + ".png");
-    if (!png) return {path, path.string() + ": the PNG encoder failed"};
     const std::error_code error = CreateNewFile(path, *png);
     if (!error) return {path, {}};
     if (error != std::errc::file_exists || n == kNamesPerSecond) return {path, path.string() + ": " + error.message()};

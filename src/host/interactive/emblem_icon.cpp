@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "emblem/emblem_outline.h"
+#include "platform/pc/display.h"
 
 namespace host {
 
@@ -13,8 +14,7 @@ namespace {
 constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kYellow = 0xFFFF55;
 constexpr int kSubsamples = 4;          // per pixel and axis
 constexpr double kEdgeHalfWidth = 0.6;  // icon pixels
-// A screen pixel is 35 wide for 48 high on the monitor the program was made for.
-constexpr double kPixelWidth = 35, kPixelHeight = 48;
+constexpr double kPixelWidth = pc::kMonitorPixelAspect.width, kPixelHeight = pc::kMonitorPixelAspect.height;
 
 struct Point {
   double x, y;

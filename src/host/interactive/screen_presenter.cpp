@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/interactive/video_frames.h"
+#include "platform/pc/display.h"
 #include "platform/pc/machine.h"
 
 namespace host {
@@ -23,7 +24,7 @@ bool ScreenPresenter::CursorPhase() const { return (backend_.RealNanoseconds() /
 
 int64_t ScreenPresenter::NanosecondsToCursorBlink() const {
   const pc::Machine& m = pc::TheMachine();
-  if (m.adapter.video_mode > 0x07 || !m.cursor_enabled) return -1;
+  if (!pc::IsTextMode(m.adapter) || !m.cursor_enabled) return -1;
   const int64_t now = backend_.RealNanoseconds();
   return (now / kCursorBlinkNs + 1) * kCursorBlinkNs - now;
 }

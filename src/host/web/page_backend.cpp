@@ -2,10 +2,8 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-
-#include "host/files/png_writer.h"
 #include "host/web/page_calls.h"
+#include "platform/pc/display.h"
 
 namespace host {
 
@@ -66,7 +64,8 @@ void PageBackend::ToggleFullScreen() { fpdemo_page_toggle_full_screen(); }
 
 // The page downloads the canvas, which holds `frame`, the picture last shown.
 void PageBackend::SaveScreenshot(const pc::Frame&) {
-  fpdemo_page_save_screenshot(static_cast<int>(kMonitorPixelAspect.width), static_cast<int>(kMonitorPixelAspect.height));
+  fpdemo_page_save_screenshot(static_cast<int>(pc::kMonitorPixelAspect.width),
+                              static_cast<int>(pc::kMonitorPixelAspect.height));
 }
 
 }  // namespace host

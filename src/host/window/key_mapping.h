@@ -1,6 +1,6 @@
 #pragma once
 // PC keystrokes for the keys a user presses in the window that are not
-// text (typed text: host/typed_text.h).
+// text (typed text: host/keys/typed_text.h).
 #include <SDL.h>
 
 #include <optional>

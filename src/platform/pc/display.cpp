@@ -14,8 +14,6 @@ uint32_t DacToRgb(const DacColour& c) {
   return (level(c.red) << 16) | (level(c.green) << 8) | level(c.blue);
 }
 
-bool TextMode(const Adapter& a) { return a.video_mode <= 0x07; }
-
 void RenderText(const Machine& m, bool cursor_phase, const PixelRegion& region, Frame& frame) {
   const Adapter& a = m.adapter;
   const auto colours = ShownColours(a);
@@ -76,7 +74,7 @@ void RenderScreenRegion(const Machine& machine, bool cursor_phase, const PixelRe
   const PixelRegion region{std::max(wanted.first_row, 0), std::min(wanted.last_row, kScreenHeight - 1),
                            std::max(wanted.first_column, 0), std::min(wanted.last_column, kScreenWidth - 1)};
   if (region.Empty()) return;
-  if (TextMode(machine.adapter)) RenderText(machine, cursor_phase, region, frame);
+  if (IsTextMode(machine.adapter)) RenderText(machine, cursor_phase, region, frame);
   else RenderPlanar(machine.adapter, region, frame);
 }
 

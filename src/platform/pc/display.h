@@ -11,6 +11,14 @@ namespace pc {
 
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 350;
+
+// The shape of one pixel, width : height.
+struct PixelAspect {
+  uint32_t width;
+  uint32_t height;
+};
+// The 640 x 350 screen shown at 4:3: pixels 35 wide for 48 high.
+inline constexpr PixelAspect kMonitorPixelAspect{35, 48};
 inline constexpr int kTextCellWidth = 8;
 inline constexpr int kTextCellHeight = 14;
 
@@ -38,5 +46,8 @@ void RenderScreenRegion(const Machine& machine, bool cursor_phase, const PixelRe
 
 // The 16 colours the adapter shows now, 0x00RRGGBB, by pixel value.
 std::array<uint32_t, 16> ShownColours(const Adapter& adapter);
+
+// The adapter shows text (BIOS modes 0 to 7), not graphics.
+inline bool IsTextMode(const Adapter& adapter) { return adapter.video_mode <= 0x07; }
 
 }  // namespace pc

@@ -10,8 +10,6 @@ namespace pc {
 namespace {
 constexpr size_t kLineBytes = static_cast<size_t>(kPlaneCount) * kEgaHighBytesPerLine;
 
-bool TextMode(const Adapter& a) { return a.video_mode <= 0x07; }
-
 // Widens `region` to hold the rectangle given.
 void Include(PixelRegion& region, int first_row, int last_row, int first_column, int last_column) {
   if (region.Empty()) {
@@ -28,7 +26,7 @@ void Include(PixelRegion& region, int first_row, int last_row, int first_column,
 ScreenTracker::Look ScreenTracker::LookOf(const Machine& m, bool cursor_phase) {
   const Adapter& a = m.adapter;
   Look look{a.video_mode, a.display_start, ShownColours(a), false, 0, 0, 0, 0};
-  if (TextMode(a) && cursor_phase && m.cursor_enabled) {
+  if (IsTextMode(a) && cursor_phase && m.cursor_enabled) {
     look.cursor_shown = true;
     look.cursor_row = m.cursor_row;
     look.cursor_column = m.cursor_column;
@@ -90,7 +88,7 @@ PixelRegion ScreenTracker::ChangedTextCells(const Adapter& a) {
 PixelRegion ScreenTracker::Update(const Machine& machine, bool cursor_phase, Frame& frame) {
   const Adapter& a = machine.adapter;
   const Look look = LookOf(machine, cursor_phase);
-  const PixelRegion changed = TextMode(a) ? ChangedTextCells(a) : ChangedPlaneBytes(a);
+  const PixelRegion changed = IsTextMode(a) ? ChangedTextCells(a) : ChangedPlaneBytes(a);
   if (look_ != look) {
     look_ = look;
     RenderScreen(machine, cursor_phase, frame);
