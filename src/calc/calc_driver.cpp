@@ -99,11 +99,8 @@ void RunCalculation(int n) {
 
 void RunTimedCalculation(int n) {
   if (n < 1 || n > kCalculationCount) return;
-  SetCalcAttributes();
-  CreateCalcWindows();
-  DrawSheet();
-  textwin::ShowWindow(SheetWindow, true);
-  textwin::ShowWindow(WorkWindow, true);
+  OpenCalcScreen();
+  ShowRunWindows();
   ValueColour = ArithmeticMode == kCoprocessorMode ? kCoprocessorAttribute : kEmulationAttribute;
   CalcAbort = 0;
   kCalculations[static_cast<size_t>(n - 1)].body();

@@ -72,9 +72,7 @@ int16_t SelectCalculation() {
 }
 
 void RunCalculationMenu() {
-  SetCalcAttributes();
-  CreateCalcWindows();
-  DrawSheet();
+  OpenCalcScreen();
   for (;;) {
     textwin::HideWindow(SheetWindow);
     textwin::HideWindow(WorkWindow);
@@ -85,8 +83,7 @@ void RunCalculationMenu() {
       runtime::ClearScreen();
       break;
     }
-    textwin::ShowWindow(SheetWindow, true);
-    textwin::ShowWindow(WorkWindow, true);
+    ShowRunWindows();
     const int calculation = CalculationOfCode(code);
     if (calculation != 0) RunCalculation(calculation);
   }

@@ -54,6 +54,11 @@ void CreateCalcWindows() {
   EmulationTimeBox = MakeWindow(kTimeBoxRows, kTimeBoxColumns, 10, 5, false);
 }
 
+void ShowRunWindows() {
+  textwin::ShowWindow(SheetWindow, true);
+  textwin::ShowWindow(WorkWindow, true);
+}
+
 void DeleteCalcWindows() {
   for (textwin::TextWindow* window :
        {&DescriptionWindow, &WorkWindow, &SheetWindow, &CoprocessorTimeBox, &EmulationTimeBox}) {

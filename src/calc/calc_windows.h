@@ -36,5 +36,7 @@ void SetCalcAttributes();
 // (none shown).
 void CreateCalcWindows();
 void DeleteCalcWindows();
+// SheetWindow and WorkWindow shown, as a calculation runs in them.
+void ShowRunWindows();
 
 }  // namespace calc

@@ -78,6 +78,12 @@ void DrawSheet() {
   DrawFrameLines();
 }
 
+void OpenCalcScreen() {
+  SetCalcAttributes();
+  CreateCalcWindows();
+  DrawSheet();
+}
+
 int SheetBannerRow() { return SheetRows - 1; }
 
 void ShowCoprocessorSheetBanner() { ShowSheetBanner(26, kCoprocessorAttribute); }

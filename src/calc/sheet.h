@@ -4,6 +4,9 @@
 namespace calc {
 
 void DrawSheet();
+// The calculation screen made ready: its attributes, its windows (none
+// shown) and the sheet drawn.
+void OpenCalcScreen();
 // The last row of SheetWindow.
 int SheetBannerRow();
 void ShowCoprocessorSheetBanner();
