@@ -17,16 +17,18 @@ inline constexpr uint8_t kFunctionXor = 0x18;
 
 // Graphics controller register `index` := value.
 inline void SetGraphics(uint8_t index, uint8_t value) {
-  pc::Adapter& adapter = pc::TheMachine().adapter;
-  adapter.WritePort(pc::kGraphicsIndexPort, index);
-  adapter.WritePort(pc::kGraphicsDataPort, value);
+  pc::TheMachine().adapter.Access([index, value](const auto& io) {
+    io.WritePort(pc::kGraphicsIndexPort, index);
+    io.WritePort(pc::kGraphicsDataPort, value);
+  });
 }
 
 // The planes that memory writes reach.
 inline void SetMapMask(uint8_t planes) {
-  pc::Adapter& adapter = pc::TheMachine().adapter;
-  adapter.WritePort(pc::kSequencerIndexPort, pc::kMapMask);
-  adapter.WritePort(pc::kSequencerDataPort, planes);
+  pc::TheMachine().adapter.Access([planes](const auto& io) {
+    io.WritePort(pc::kSequencerIndexPort, pc::kMapMask);
+    io.WritePort(pc::kSequencerDataPort, planes);
+  });
 }
 
 // The function the kit draws with: exclusive-or in XorMode, else replace.

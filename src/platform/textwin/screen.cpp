@@ -77,9 +77,11 @@ void ShowWindowRow(const Window& w, int row, int first_column, int last_column) 
 }
 
 void ShowWindowArea(const Window& w) {
-  for (int row = w.view_row; row < w.view_row + w.view_rows; ++row) {
-    ShowWindowRow(w, row, w.view_column, w.view_column + w.view_columns - 1);
-  }
+  pc::WithMeter([&](auto meter) {
+    for (int row = w.view_row; row < w.view_row + w.view_rows; ++row) {
+      ShowWindowRow(meter, w, row, w.view_column, w.view_column + w.view_columns - 1);
+    }
+  });
 }
 
 void Restack(const Window* relaid) {
