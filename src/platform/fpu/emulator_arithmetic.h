@@ -3,6 +3,7 @@
 // (policy.h): integer instructions only, bit for bit the x87's results.
 #include <cstdint>
 
+#include "platform/fpu/bit_cast.h"
 #include "platform/fpu/emu/ext80.h"
 #include "platform/fpu/literal_bits.h"
 #include "platform/fpu/storage.h"

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/fpu/bit_cast.h"
 #include "platform/fpu/emu/ext80.h"
 
 namespace fpu::detail {

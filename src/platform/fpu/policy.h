@@ -18,10 +18,11 @@
 //     t.x = (Real<P>(t.x) + Real<P>(t.step) * Cos(angle)).ToFloat32();
 //   }
 //
-// Every operation of a Real is charged to the period machine's cost meter
-// as the instruction a 1988 compiler emits for it (platform/pc/work.h), on
-// the policy's path, whichever arithmetic computes it; literals cost
-// nothing, as constants folded into an instruction's operand.
+// Every operation of a Real on a metered policy is charged to the period
+// machine's cost meter as the instruction a 1988 compiler emits for it
+// (platform/pc/work.h), on the policy's path, whichever arithmetic computes
+// it; literals cost nothing, as constants folded into an instruction's
+// operand.
 //
 // Literal constants go through Lit<P>(), which converts at compile time: a
 // double literal gives the double's value, a float literal the float's, so

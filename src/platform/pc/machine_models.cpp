@@ -66,7 +66,7 @@ Cycles FloatWorkCycles(const PeriodMachine& machine, FloatPath path, const model
   return total;
 }
 
-int64_t Picoseconds(const PeriodMachine& machine, Cycles cycles) {
+int64_t PicosecondsOf(const PeriodMachine& machine, Cycles cycles) {
   constexpr double kPicosecondsPerSecond = 1e12;
   return std::llround(cycles.cpu * kPicosecondsPerSecond / machine.cpu_hz +
                       cycles.coprocessor * kPicosecondsPerSecond / machine.coprocessor_hz);
@@ -110,10 +110,10 @@ std::array<int64_t, kCostSlotCount> SlotCosts(MachineModel model) {
   const PeriodMachine* machine = PeriodMachineOf(model);
   if (!machine) return costs;
   for (const model::WorkRecipe& recipe : model::WorkRecipes())
-    costs[CostSlot(recipe.work)] = Picoseconds(*machine, {MixCycles(*machine, recipe.integer), 0});
+    costs[CostSlot(recipe.work)] = PicosecondsOf(*machine, {MixCycles(*machine, recipe.integer), 0});
   for (FloatPath path : {FloatPath::kCoprocessor, FloatPath::kEmulator}) {
     for (const model::FloatRecipe& recipe : model::FloatRecipes())
-      costs[CostSlot(path, recipe.work)] = Picoseconds(*machine, FloatWorkCycles(*machine, path, recipe));
+      costs[CostSlot(path, recipe.work)] = PicosecondsOf(*machine, FloatWorkCycles(*machine, path, recipe));
   }
   return costs;
 }
@@ -124,7 +124,7 @@ std::vector<InstructionCost> InstructionCosts(MachineModel model) {
   if (!machine) return costs;
   for (const model::X87Form& form : model::X87Forms()) {
     costs.push_back({form.mnemonic, machine->coprocessor[form.instruction],
-                     Picoseconds(*machine, OnCoprocessor(*machine, form)), Picoseconds(*machine, Emulated(*machine, form))});
+                     PicosecondsOf(*machine, OnCoprocessor(*machine, form)), PicosecondsOf(*machine, Emulated(*machine, form))});
   }
   return costs;
 }
