@@ -4,6 +4,7 @@
 // exact milliseconds beside them, and --bench gives the same exact times.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -12,16 +13,18 @@
 #include <utility>
 #include <vector>
 
-#include "json_value.h"
+#include "support/json_value.h"
 #include "platform/pc/bios_fonts.h"
 #include "support/run_fpdemo.h"
 
 namespace {
 
-using bench_mode_test::JsonValue;
-using bench_mode_test::ParseJson;
 using fpdemo_test::Image;
+using fpdemo_test::JsonValue;
+using fpdemo_test::NumberOf;
+using fpdemo_test::ParseJson;
 using fpdemo_test::RunResult;
+using fpdemo_test::StringOf;
 
 // The character of the 8 x 8 font whose cell has its top left at (x, y),
 // ink being any colour but `background`; '\0' for none.
@@ -189,12 +192,11 @@ TEST_P(StopwatchOnScreen, BenchGivesTheTimesOnScreen) {
     ASSERT_TRUE(rows && rows->Array() && rows->Array()->size() >= kCalculations + kFigures) << bench.output;
     const auto expect_same = [](const JsonValue& row, const char* column, const std::vector<ShownTime>& times,
                                 size_t index) {
-      const JsonValue* ms = row.Member(column);
-      const std::string name = row.Member("name") && row.Member("name")->String() ? *row.Member("name")->String()
-                                                                                   : "?";
-      ASSERT_TRUE(index < times.size() && ms && ms->Number()) << name << " " << column;
+      const double ms = NumberOf(row, column);
+      const std::string name = StringOf(row, "name").value_or("?");
+      ASSERT_TRUE(index < times.size() && !std::isnan(ms)) << name << " " << column;
       // The screen shows the exact time to the microsecond.
-      EXPECT_NEAR(*ms->Number() * 1000, static_cast<double>(times[index].microseconds), 0.500001)
+      EXPECT_NEAR(ms * 1000, static_cast<double>(times[index].microseconds), 0.500001)
           << name << " " << column << ": " << times[index].text;
     };
     for (size_t i = 0; i < kCalculations; ++i) {

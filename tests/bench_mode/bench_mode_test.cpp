@@ -2,22 +2,23 @@
 // and prints a table or JSON with the CPU model.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "json_value.h"
+#include "support/json_value.h"
 #include "support/fixture_files.h"
 #include "support/run_fpdemo.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using bench_mode_test::JsonValue;
-using bench_mode_test::ParseJson;
+using fpdemo_test::JsonValue;
+using fpdemo_test::NumberOf;
+using fpdemo_test::ParseJson;
+using fpdemo_test::StringOf;
 
 // In menu order: the calculations, the figures, the Earth-Moon tumble, the
 // closing sequence's emblem flight.
@@ -44,16 +45,6 @@ std::string CpuModelLine() {
   return "unknown";
 }
 
-double NumberOf(const JsonValue& object, const char* key) {
-  const JsonValue* member = object.Member(key);
-  return member && member->Number() ? *member->Number() : std::nan("");
-}
-
-std::optional<std::string> StringOf(const JsonValue& object, const char* key) {
-  const JsonValue* member = object.Member(key);
-  return member && member->String() ? std::optional(*member->String()) : std::nullopt;
-}
-
 std::optional<bool> BooleanOf(const JsonValue& object, const char* key) {
   const JsonValue* member = object.Member(key);
   return member && member->Boolean() ? std::optional(*member->Boolean()) : std::nullopt;
@@ -71,7 +62,7 @@ const JsonValue& Rows(const JsonValue& report) {
 }
 
 void ExpectEveryDemonstrationInOrder(const JsonValue& report) {
-  const bench_mode_test::JsonArray* rows = Rows(report).Array();
+  const fpdemo_test::JsonArray* rows = Rows(report).Array();
   ASSERT_NE(rows, nullptr);
   std::vector<std::string> names;
   for (const JsonValue& row : *rows) names.push_back(StringOf(row, "name").value_or("?"));

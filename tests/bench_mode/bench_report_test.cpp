@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "host/bench/bench_report.h"
-#include "json_value.h"
+#include "support/json_value.h"
 
 namespace {
 
-using bench_mode_test::JsonValue;
+using fpdemo_test::JsonValue;
 
 TEST(BenchReportTest, JsonReadsBackWithEscapedTextsAndNullsWithoutCoprocessorTimes) {
   const host::BenchReport report{"Model \"X\" \\ 3.0\tGHz",
@@ -18,10 +18,10 @@ TEST(BenchReportTest, JsonReadsBackWithEscapedTextsAndNullsWithoutCoprocessorTim
                                  pc::MachineModel::kToday,
                                  true,
                                  {{"With both", 1'234'567, 617'284}, {"Emulation only", 5, std::nullopt}}};
-  const std::optional<JsonValue> json = bench_mode_test::ParseJson(host::BenchJson(report));
+  const std::optional<JsonValue> json = fpdemo_test::ParseJson(host::BenchJson(report));
   ASSERT_TRUE(json) << host::BenchJson(report);
   EXPECT_EQ(*json->Member("cpu")->String(), report.cpu);
-  const bench_mode_test::JsonArray& rows = *json->Member("demonstrations")->Array();
+  const fpdemo_test::JsonArray& rows = *json->Member("demonstrations")->Array();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(*rows[0].Member("name")->String(), "With both");
   EXPECT_DOUBLE_EQ(*rows[0].Member("emulation_ms")->Number(), 1.234567);

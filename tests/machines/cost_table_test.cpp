@@ -3,7 +3,6 @@
 // charges they make up.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -14,13 +13,15 @@
 
 #include "charged_work.h"
 #include "host/costs/cost_table.h"
-#include "json_value.h"
+#include "support/json_value.h"
 #include "support/run_fpdemo.h"
 
 namespace {
 
-using bench_mode_test::JsonArray;
-using bench_mode_test::JsonValue;
+using fpdemo_test::JsonArray;
+using fpdemo_test::JsonValue;
+using fpdemo_test::NumberOf;
+using fpdemo_test::StringOf;
 using machines_test::ChargedMicroseconds;
 using machines_test::CostTableStatements;
 using pc::FloatPath;
@@ -37,16 +38,6 @@ fpdemo_test::RunResult RunCosts(pc::MachineModel model, bool json) {
       {.headless = false, .arguments = arguments, .machine = NameOf(model), .frozen_clock = false});
 }
 
-double NumberOf(const JsonValue& object, const char* key) {
-  const JsonValue* member = object.Member(key);
-  return member && member->Number() ? *member->Number() : std::nan("");
-}
-
-std::string StringOf(const JsonValue& object, const char* key) {
-  const JsonValue* member = object.Member(key);
-  return member && member->String() ? *member->String() : std::string();
-}
-
 struct CostsJson {
   std::string machine;
   JsonArray statements, instructions;
@@ -55,12 +46,12 @@ struct CostsJson {
 std::optional<CostsJson> ReadCostsJson(pc::MachineModel model) {
   const fpdemo_test::RunResult run = RunCosts(model, true);
   if (run.exit_status != 0) return std::nullopt;
-  const std::optional<JsonValue> json = bench_mode_test::ParseJson(run.output);
+  const std::optional<JsonValue> json = fpdemo_test::ParseJson(run.output);
   if (!json || !json->Member("statements") || !json->Member("instructions")) return std::nullopt;
   const JsonArray* statements = json->Member("statements")->Array();
   const JsonArray* instructions = json->Member("instructions")->Array();
   if (!statements || !instructions) return std::nullopt;
-  return CostsJson{StringOf(*json, "machine"), *statements, *instructions};
+  return CostsJson{StringOf(*json, "machine").value_or(""), *statements, *instructions};
 }
 
 TEST(CostTable, EveryMachinesJsonStatementsAreWhatTheMeterChargesForThem) {
@@ -103,8 +94,8 @@ struct InstructionRow {
 std::map<std::string, InstructionRow> InstructionRows(const JsonArray& instructions) {
   std::map<std::string, InstructionRow> rows;
   for (const JsonValue& row : instructions) {
-    rows[StringOf(row, "instruction")] = {NumberOf(row, "coprocessor_cycles"), NumberOf(row, "coprocessor_us"),
-                                          NumberOf(row, "emulation_us")};
+    rows[StringOf(row, "instruction").value_or("")] = {
+        NumberOf(row, "coprocessor_cycles"), NumberOf(row, "coprocessor_us"), NumberOf(row, "emulation_us")};
   }
   return rows;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Just enough JSON to read fpdemo --bench --json: objects, arrays, strings
-// (with escapes), numbers, true, false and null.
+// Just enough JSON to read what fpdemo --bench --json and --costs --json
+// write: objects, arrays, strings (with escapes), numbers, true, false and null.
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-namespace bench_mode_test {
+namespace fpdemo_test {
 
 struct JsonValue;
 using JsonObject = std::map<std::string, JsonValue>;
@@ -31,4 +31,9 @@ struct JsonValue {
 // The value the whole text holds; none for malformed JSON or trailing text.
 std::optional<JsonValue> ParseJson(std::string_view text);
 
-}  // namespace bench_mode_test
+// The number member `key` of an object; NaN when there is none.
+double NumberOf(const JsonValue& object, const char* key);
+// The string member `key` of an object; none when there is none.
+std::optional<std::string> StringOf(const JsonValue& object, const char* key);
+
+}  // namespace fpdemo_test

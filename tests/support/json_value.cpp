@@ -1,9 +1,10 @@
-#include "json_value.h"
+#include "support/json_value.h"
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
-namespace bench_mode_test {
+namespace fpdemo_test {
 
 const JsonArray* JsonValue::Array() const {
   const auto* array = std::get_if<std::shared_ptr<JsonArray>>(&value);
@@ -139,4 +140,14 @@ class Parser {
 
 std::optional<JsonValue> ParseJson(std::string_view text) { return Parser(text).Whole(); }
 
-}  // namespace bench_mode_test
+double NumberOf(const JsonValue& object, const char* key) {
+  const JsonValue* member = object.Member(key);
+  return member && member->Number() ? *member->Number() : std::nan("");
+}
+
+std::optional<std::string> StringOf(const JsonValue& object, const char* key) {
+  const JsonValue* member = object.Member(key);
+  return member && member->String() ? std::optional(*member->String()) : std::nullopt;
+}
+
+}  // namespace fpdemo_test
