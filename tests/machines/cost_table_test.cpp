@@ -43,7 +43,7 @@ struct CostsJson {
   JsonArray statements, instructions;
 };
 
-std::optional<CostsJson> ReadCostsJson(pc::MachineModel model) {
+std::optional<CostsJson> RunCostsJson(pc::MachineModel model) {
   const fpdemo_test::RunResult run = RunCosts(model, true);
   if (run.exit_status != 0) return std::nullopt;
   const std::optional<JsonValue> json = fpdemo_test::ParseJson(run.output);
@@ -54,9 +54,17 @@ std::optional<CostsJson> ReadCostsJson(pc::MachineModel model) {
   return CostsJson{StringOf(*json, "machine").value_or(""), *statements, *instructions};
 }
 
+// A machine's --costs --json, run once for all the tests that read it.
+const std::optional<CostsJson>& ReadCostsJson(pc::MachineModel model) {
+  static std::map<pc::MachineModel, std::optional<CostsJson>> read;
+  auto [entry, inserted] = read.try_emplace(model);
+  if (inserted) entry->second = RunCostsJson(model);
+  return entry->second;
+}
+
 TEST(CostTable, EveryMachinesJsonStatementsAreWhatTheMeterChargesForThem) {
   for (const pc::MachineModel model : kPeriodMachines) {
-    const std::optional<CostsJson> json = ReadCostsJson(model);
+    const std::optional<CostsJson>& json = ReadCostsJson(model);
     ASSERT_TRUE(json) << NameOf(model);
     EXPECT_EQ(json->machine, NameOf(model));
     ASSERT_EQ(json->statements.size(), CostTableStatements().size());
@@ -109,7 +117,7 @@ const char* const kListedInstructions[] = {
 
 TEST(CostTable, EveryMachinesJsonInstructionsAreTheModelsWithTheListedFormsAmongThem) {
   for (const pc::MachineModel model : kPeriodMachines) {
-    const std::optional<CostsJson> json = ReadCostsJson(model);
+    const std::optional<CostsJson>& json = ReadCostsJson(model);
     ASSERT_TRUE(json) << NameOf(model);
     const std::vector<pc::InstructionCost> costs = pc::InstructionCosts(model);
     ASSERT_EQ(json->instructions.size(), costs.size());
@@ -167,7 +175,7 @@ TEST(CostTable, TheInstructionsMakeUpWhatTheMeterChargesTheProgramsSimpleWork) {
 TEST(CostTable, TheTextShowsTheInstructionsAfterTheStatementsWithTheJsonsFigures) {
   constexpr double kTenth = 0.05 + 1e-9;  // rounded to a tenth
   for (const pc::MachineModel model : kPeriodMachines) {
-    const std::optional<CostsJson> json = ReadCostsJson(model);
+    const std::optional<CostsJson>& json = ReadCostsJson(model);
     ASSERT_TRUE(json) << NameOf(model);
     const fpdemo_test::RunResult run = RunCosts(model, false);
     ASSERT_EQ(run.exit_status, 0) << run.errors;
