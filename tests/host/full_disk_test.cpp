@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <set>
+#include <vector>
 #include <string>
 
 #include "support/fpdemo_command.h"
-#include "support/png_reader.h"
+#include "support/run_fpdemo.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using fpdemo_test::CommandResult;
 using fpdemo_test::RunFpdemoCommand;
+using fpdemo_test::Snapshot;
 using fpdemo_test::TempDir;
 
 constexpr int kCannotMount = 77;
@@ -35,12 +35,6 @@ std::string Snapshots(int count) {
   std::string keys = "E snap x snap";
   for (int i = 2; i < count; ++i) keys += i % 2 ? " Up snap" : " Down snap";
   return keys;
-}
-
-std::string Stem(int number) {
-  char stem[16];
-  std::snprintf(stem, sizeof stem, "%03d", number);
-  return stem;
 }
 
 int LineCount(const std::string& text) {
@@ -69,18 +63,19 @@ TEST(FullDisk, LeavesWholeSnapshotsOnly) {
                        "--headless --frozen-clock --machine today --dump-attributes --snap-dir '" + disk.string() +
                            "' --keys '" + Snapshots(30) + "'");
     EXPECT_EQ(run.exit_status, 5) << run.output;
-    const std::set<std::string> names = fpdemo_test::EntryNames(kept);
-    int whole = 0;
-    while (names.contains(Stem(whole + 1) + ".txt")) ++whole;
+    const std::vector<Snapshot> snapshots = fpdemo_test::CollectSnapshots(kept);
+    const int whole = static_cast<int>(snapshots.size());
     most_whole = std::max(most_whole, whole);
-    EXPECT_TRUE(run.output.starts_with("fpdemo: cannot write the snapshot " + (disk / Stem(whole + 1)).string() + "."))
+    EXPECT_TRUE(run.output.starts_with("fpdemo: cannot write the snapshot " +
+                                       (disk / fpdemo_test::SnapshotStem(whole + 1)).string() + "."))
         << run.output;
     EXPECT_TRUE(run.output.ends_with(": No space left on device\n")) << run.output;
-    EXPECT_EQ(names.size(), 3u * whole) << "only whole snapshots, no temporary file";
+    EXPECT_EQ(fpdemo_test::EntryNames(kept).size(), 3u * whole) << "only whole snapshots, no temporary file";
     for (int n = 1; n <= whole; ++n) {
-      EXPECT_EQ(fpdemo_test::ReadPng(kept / (Stem(n) + ".png")).pixels.size(), 640u * 350u) << n;
-      EXPECT_EQ(LineCount(fpdemo_test::ReadFile(kept / (Stem(n) + ".txt"))), 25) << n;
-      EXPECT_EQ(LineCount(fpdemo_test::ReadFile(kept / (Stem(n) + ".attr"))), 25) << n;
+      const Snapshot& snapshot = snapshots[static_cast<size_t>(n - 1)];
+      EXPECT_EQ(snapshot.screen.pixels.size(), 640u * 350u) << n;
+      EXPECT_EQ(LineCount(snapshot.text), 25) << n;
+      EXPECT_EQ(LineCount(snapshot.attributes), 25) << n;
     }
   }
   EXPECT_GE(most_whole, 2) << "the largest disk held a few snapshots";

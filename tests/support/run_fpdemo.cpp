@@ -68,23 +68,6 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   _exit(127);
 }
 
-std::vector<Snapshot> CollectSnapshots(const std::filesystem::path& dir) {
-  std::vector<Snapshot> snapshots;
-  for (int number = 1;; ++number) {
-    char stem[16];
-    std::snprintf(stem, sizeof stem, "%03d", number);
-    const std::filesystem::path text = dir / (std::string(stem) + ".txt");
-    if (!std::filesystem::exists(text)) break;
-    Snapshot snapshot;
-    snapshot.screen = ReadPng(dir / (std::string(stem) + ".png"));
-    snapshot.text = ReadFile(text);
-    const std::filesystem::path attributes = dir / (std::string(stem) + ".attr");
-    if (std::filesystem::exists(attributes)) snapshot.attributes = ReadFile(attributes);
-    snapshots.push_back(std::move(snapshot));
-  }
-  return snapshots;
-}
-
 // The UTF-8 decoding of one row.
 std::u32string Decode(const std::string& utf8) {
   std::u32string out;
@@ -110,6 +93,28 @@ std::string Line(const std::string& text, int row) {
   return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 }  // namespace
+
+std::string SnapshotStem(int number) {
+  char stem[16];
+  std::snprintf(stem, sizeof stem, "%03d", number);
+  return stem;
+}
+
+std::vector<Snapshot> CollectSnapshots(const std::filesystem::path& dir) {
+  std::vector<Snapshot> snapshots;
+  for (int number = 1;; ++number) {
+    const std::string stem = SnapshotStem(number);
+    const std::filesystem::path text = dir / (stem + ".txt");
+    if (!std::filesystem::exists(text)) break;
+    Snapshot snapshot;
+    snapshot.screen = ReadPng(dir / (stem + ".png"));
+    snapshot.text = ReadFile(text);
+    const std::filesystem::path attributes = dir / (stem + ".attr");
+    if (std::filesystem::exists(attributes)) snapshot.attributes = ReadFile(attributes);
+    snapshots.push_back(std::move(snapshot));
+  }
+  return snapshots;
+}
 
 std::string Snapshot::Row(int row) const { return Line(text, row); }
 

@@ -53,6 +53,12 @@ struct RunResult {
 
 RunResult RunFpdemo(const RunOptions& options);
 
+// The stem of snapshot `number` (1 on) in a snapshot folder: 001, 002, ...
+std::string SnapshotStem(int number);
+// The snapshots of a snapshot folder, from 001 to the last before the first
+// number without a text file; attributes empty where none were dumped.
+std::vector<Snapshot> CollectSnapshots(const std::filesystem::path& dir);
+
 // Whether fpdemo runs today's computer on a real clock: a build without an
 // x87 has no coprocessor of its own to time and offers it only frozen.
 inline constexpr bool kTodayOnARealClock = FPDEMO_X87;
