@@ -72,10 +72,9 @@ TEST(MathTables, MultiplesOfTheThirdPartOfPiOver2AreTheX87sProducts) {
   const int turns = static_cast<int>(kMultiples.size() / 2);
   int rounded = 0;
   for (int k = -turns; k <= turns; ++k) {
+    fpu::emu::ExceptionFlags() = 0;
     const Ext80 product = fpu::emu::Mul(fpu::emu::FromInt32(k), part);
     EXPECT_EQ(kMultiples[static_cast<size_t>(k + turns)], product) << k << ": " << Hex(product);
-    fpu::emu::ExceptionFlags() = 0;
-    fpu::emu::Mul(fpu::emu::FromInt32(k), part);
     rounded += (fpu::emu::ExceptionFlags() & fpu::emu::kInexact) != 0;
   }
   EXPECT_GT(rounded, 0) << "no product needed rounding: the table would not show the x87's rounding";
