@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/json_value.h"
+#include "support/menu_keys.h"
 #include "platform/pc/bios_fonts.h"
 #include "support/run_fpdemo.h"
 
@@ -21,10 +22,13 @@ namespace {
 
 using fpdemo_test::Image;
 using fpdemo_test::JsonValue;
+using fpdemo_test::MenuChoice;
 using fpdemo_test::NumberOf;
 using fpdemo_test::ParseJson;
 using fpdemo_test::RunResult;
 using fpdemo_test::StringOf;
+using fpdemo_test::ToCalcMenu;
+using fpdemo_test::ToFractalMenu;
 
 // The character of the 8 x 8 font whose cell has its top left at (x, y),
 // ink being any colour but `background`; '\0' for none.
@@ -110,12 +114,6 @@ void ExpectAgreement(const ShownTime& time) {
   EXPECT_GE((time.hundredths + 1) * 10'000, shown_us) << time.text;
 }
 
-// Moves a menu's bar from its first entry down to `entry` and picks it.
-void AppendChoice(std::string& keys, int entry) {
-  for (int i = 0; i < entry; ++i) keys += " Down";
-  keys += " Enter";
-}
-
 RunResult RunOn(const std::string& machine, const std::string& keys, bool coprocessor) {
   fpdemo_test::RunOptions options{.keys = keys, .machine = machine, .frozen_clock = false};
   if (!coprocessor) options.arguments.push_back("--no-fpu");
@@ -136,20 +134,19 @@ const ScreenTimes& TimesOnScreen(const std::string& machine, bool coprocessor) {
   auto [entry, inserted] = measured.try_emplace({machine, coprocessor});
   ScreenTimes& shown = entry->second;
   if (!inserted) return shown;
-  std::string calculations = "E Enter Down Down Down Enter";
+  std::string calculations = ToCalcMenu();
   for (size_t i = 0; i < kCalculations; ++i) {
-    AppendChoice(calculations, static_cast<int>(i));
-    calculations += " snap Enter";
+    calculations.append(" ").append(MenuChoice(static_cast<int>(i))).append(" snap Enter");
   }
   for (const fpdemo_test::Snapshot& snapshot : RunOn(machine, calculations, coprocessor).snapshots) {
     shown.calculations.push_back(TimesIn(snapshot.text));
   }
   // The Julia set is introduced by its picture; without a coprocessor its
   // time has hours.
-  std::string figures = "E Enter Down Enter";
+  std::string figures = ToFractalMenu();
   for (size_t i = 0; i < kFigures; ++i) {
-    AppendChoice(figures, static_cast<int>(i));
-    figures += i == kJulia ? " Enter snap Enter" : " snap Enter";
+    const char* after_choice = i == kJulia ? " Enter snap Enter" : " snap Enter";
+    figures.append(" ").append(MenuChoice(static_cast<int>(i))).append(after_choice);
   }
   for (const fpdemo_test::Snapshot& snapshot : RunOn(machine, figures, coprocessor).snapshots) {
     shown.figures.push_back(TimesIn(GraphicsLine(snapshot.screen, 2)));

@@ -6,11 +6,14 @@
 #include <string>
 
 #include "calc_screen.h"
+#include "support/menu_keys.h"
 
 namespace calc_test {
 namespace {
 
+using fpdemo_test::MenuChoice;
 using fpdemo_test::Snapshot;
+using fpdemo_test::ToCalcMenu;
 
 // The text `expected` (CP437) stands at (row, column) of `snapshot`.
 void ExpectText(const Snapshot& snapshot, int row, int column, std::string_view expected) {
@@ -71,8 +74,8 @@ void ExpectTimeBox(const Snapshot& s, int box_row, int mode_name, uint8_t attrib
 
 TEST(CalcLayout, CompoundGrowthThroughBothRunsAndBack) {
   const fpdemo_test::RunResult run =
-      RunCalc(ToCalcMenu() + "snap " + Choose(0) +
-              "snap-now poll:8759 snap-now poll:1 snap-now snap Space snap End Enter snap "
+      RunCalc(ToCalcMenu() + " snap " + MenuChoice(0) +
+              " snap-now poll:8759 snap-now poll:1 snap-now snap Space snap End Enter snap "
               "Down Down Down Enter Down Down Enter snap-now");
   EXPECT_EQ(run.exit_status, 3) << run.errors;
   ASSERT_EQ(run.snapshots.size(), 8u);
@@ -153,7 +156,7 @@ TEST(CalcLayout, CompoundGrowthThroughBothRunsAndBack) {
 
 TEST(CalcLayout, TimeBoxesShowTheMeasuredDurations) {
   if (!fpdemo_test::kTodayOnARealClock) GTEST_SKIP() << fpdemo_test::kNoRealClockToday;
-  const fpdemo_test::RunResult run = RunCalc(ToCalcMenu() + Choose(2) + "snap", true, true);
+  const fpdemo_test::RunResult run = RunCalc(ToCalcMenu() + " " + MenuChoice(2) + " snap", true, true);
   ASSERT_EQ(run.snapshots.size(), 1u) << run.errors;
   for (int box_row : {kEmulationBoxRow, kCoprocessorBoxRow}) {
     const std::u32string row = CellsAt(run.snapshots[0], box_row + 3, kBoxColumn, 25);
@@ -174,7 +177,7 @@ TEST(CalcLayout, TextsWiderThanATimeBoxAreNotDrawn) {
   std::vector<std::string> messages = CalcMessages();
   messages[59 - 1] = "Elapsed time of the run in";  // 26
   messages[61 - 1] = "Software emulation of x87";   // 25
-  const fpdemo_test::RunResult run = RunCalcWithMessages(messages, ToCalcMenu() + Choose(3) + "snap");
+  const fpdemo_test::RunResult run = RunCalcWithMessages(messages, ToCalcMenu() + " " + MenuChoice(3) + " snap");
   ASSERT_EQ(run.snapshots.size(), 1u) << run.errors;
   const Snapshot& prompt = run.snapshots[0];
   ExpectBlank(prompt, kEmulationBoxRow, kBoxColumn, 25);

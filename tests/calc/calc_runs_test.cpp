@@ -6,11 +6,14 @@
 #include <string>
 
 #include "calc_screen.h"
+#include "support/menu_keys.h"
 
 namespace calc_test {
 namespace {
 
+using fpdemo_test::MenuChoice;
 using fpdemo_test::Snapshot;
+using fpdemo_test::ToCalcMenu;
 
 struct CalcCase {
   int position;  // in the submenu
@@ -62,7 +65,8 @@ void ExpectOpeningRows(const Snapshot& s, const CalcCase& c) {
 TEST_P(EveryCalculation, ShowsTheSameValuesInBothModes) {
   const CalcCase& c = GetParam();
   const fpdemo_test::RunResult run =
-      RunCalc(ToCalcMenu() + Choose(c.position) + "snap-now " + Polls(c.steps - 1) + "snap-now poll:1 snap-now snap");
+      RunCalc(ToCalcMenu() + " " + MenuChoice(c.position) + " snap-now " + Polls(c.steps - 1) +
+              "snap-now poll:1 snap-now snap");
   ASSERT_EQ(run.snapshots.size(), 4u) << run.errors;
   const Snapshot& first_emulated = run.snapshots[0];
   const Snapshot& last_emulated = run.snapshots[1];
@@ -91,7 +95,7 @@ TEST_P(EveryCalculation, ShowsTheSameValuesInBothModes) {
 TEST_P(EveryCalculation, WithoutCoprocessorRunsOnceAndShowsTheNote) {
   const CalcCase& c = GetParam();
   const fpdemo_test::RunResult run =
-      RunCalc(ToCalcMenu() + Choose(c.position) + "snap-now " + Polls(c.steps - 1) + "snap-now snap", false);
+      RunCalc(ToCalcMenu() + " " + MenuChoice(c.position) + " snap-now " + Polls(c.steps - 1) + "snap-now snap", false);
   ASSERT_EQ(run.snapshots.size(), 3u) << run.errors;
   const Snapshot& first = run.snapshots[0];
   const Snapshot& last = run.snapshots[1];
@@ -133,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Calc, EveryCalculation, testing::ValuesIn(kCases),
 // second entry) runs whole.
 TEST(CalcInterrupt, EscapeReturnsToTheSubmenuAtOnce) {
   const fpdemo_test::RunResult run =
-      RunCalc(ToCalcMenu() + Choose(2) + "poll:100 Esc Down snap Enter snap Space snap");
+      RunCalc(ToCalcMenu() + " " + MenuChoice(2) + " poll:100 Esc Down snap Enter snap Space snap");
   ASSERT_EQ(run.snapshots.size(), 3u) << run.errors;
   const Snapshot& menu = run.snapshots[0];
   const int menu_column = (80 - static_cast<int>(CalcMessage(41).size())) / 2;
@@ -152,7 +156,7 @@ TEST(CalcInterrupt, EscapeReturnsToTheSubmenuAtOnce) {
 // Any other key is read and dropped: the run goes on to its prompt, and the
 // prompt still waits for a key of its own.
 TEST(CalcInterrupt, OtherKeysAreConsumedWithoutEffect) {
-  const fpdemo_test::RunResult run = RunCalc(ToCalcMenu() + Choose(2) + "poll:100 x poll:2500 Enter snap");
+  const fpdemo_test::RunResult run = RunCalc(ToCalcMenu() + " " + MenuChoice(2) + " poll:100 x poll:2500 Enter snap");
   ASSERT_EQ(run.snapshots.size(), 1u) << run.errors;
   const Snapshot& prompt = run.snapshots[0];
   EXPECT_EQ(CellsAt(prompt, kValueRow, kValueColumn, 14), U"        -0.960");
@@ -164,7 +168,7 @@ TEST(CalcInterrupt, OtherKeysAreConsumedWithoutEffect) {
 
 // An arrow key answers the prompt as a whole: the next prompt waits again.
 TEST(CalcPrompt, AnExtendedKeyAnswersOnePromptOnly) {
-  const fpdemo_test::RunResult run = RunCalc(ToCalcMenu() + Choose(3) + "snap Down Enter snap");
+  const fpdemo_test::RunResult run = RunCalc(ToCalcMenu() + " " + MenuChoice(3) + " snap Down Enter snap");
   ASSERT_EQ(run.snapshots.size(), 2u) << run.errors;
   const Snapshot& prompt = run.snapshots[1];
   EXPECT_EQ(CellsAt(prompt, kTitleRow, 5, static_cast<int>(CalcMessage(25).size())), Screen(CalcMessage(25)));

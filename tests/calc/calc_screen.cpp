@@ -51,16 +51,6 @@ const std::string& CalcMessage(int n) {
   return messages.at(static_cast<size_t>(n - 1));
 }
 
-// Language E, past the coprocessor notice (any key, or Enter without a
-// coprocessor), main menu choice 4.
-std::string ToCalcMenu() { return "E Enter Down Down Down Enter "; }
-
-std::string Choose(int position) {
-  std::string keys;
-  for (int k = 0; k < position; ++k) keys += "Down ";
-  return keys + "Enter ";
-}
-
 namespace {
 
 fpdemo_test::RunResult Run(const std::vector<std::string>& messages, const std::string& keys, bool coprocessor,

@@ -14,11 +14,6 @@ namespace calc_test {
 std::vector<std::string> CalcMessages();
 const std::string& CalcMessage(int n);
 
-// Keys from the language selection to the calculation submenu.
-std::string ToCalcMenu();
-// Moves the bar from the first entry down to `position` (0 to 7) and picks it.
-std::string Choose(int position);
-
 // Runs fpdemo on the test language with `keys`; a PC without coprocessor when
 // `coprocessor` is false. The clock is frozen unless `real_clock`.
 fpdemo_test::RunResult RunCalc(const std::string& keys, bool coprocessor = true, bool real_clock = false);

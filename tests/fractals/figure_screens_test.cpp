@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "fractal_screen.h"
+#include "support/menu_keys.h"
 
 namespace fractals_test {
 namespace {
 
 using fpdemo_test::Image;
+using fpdemo_test::MenuChoice;
 using fpdemo_test::RunResult;
+using fpdemo_test::ToFractalMenu;
 
 // "Message 59", " ", the mode text, ": " and the time, centred on the widths
 // of the message 59, the mode text and the time only.
@@ -27,7 +30,7 @@ struct FigureScreen {
   int first_x, first_y;      // a pixel of the first segment or point
 };
 
-std::string EndScreenKeys(int entry) { return ToFractalMenu() + " " + Choose(entry) + " snap Enter"; }
+std::string EndScreenKeys(int entry) { return ToFractalMenu() + " " + MenuChoice(entry) + " snap Enter"; }
 
 class Figure : public ::testing::TestWithParam<FigureScreen> {};
 
@@ -44,7 +47,7 @@ TEST_P(Figure, EndScreenShowsTheFigureTheTimeAndThePrompt) {
 
 TEST_P(Figure, FirstSegmentIsOnTheScreenWhileDrawing) {
   const FigureScreen& c = GetParam();
-  const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " " + Choose(c.entry) + " poll:10 snap-now"));
+  const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " " + MenuChoice(c.entry) + " poll:10 snap-now"));
   ASSERT_EQ(result.snapshots.size(), 1u) << result.errors;
   EXPECT_EQ(result.snapshots[0].screen.Pixel(c.first_x, c.first_y), EgaRgb(c.colours[0]));
 }
@@ -72,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FigureScreen, AnArrowKeyEndsTheEndScreenWholeSoTheNextEndScreenWaitsToo) {
-  const std::string hilbert = std::string(" ") + Choose(kHilbert) + " snap";
+  const std::string hilbert = std::string(" ") + MenuChoice(kHilbert) + " snap";
   const RunResult result = RunFractals(FractalRun(ToFractalMenu() + hilbert + " Down" + hilbert + " Enter"));
   ASSERT_EQ(result.snapshots.size(), 2u) << result.errors;
   for (const auto& snapshot : result.snapshots) {
@@ -81,7 +84,7 @@ TEST(FigureScreen, AnArrowKeyEndsTheEndScreenWholeSoTheNextEndScreenWaitsToo) {
 }
 
 TEST(FigureScreen, StartLinesAndBannerWhileTheTreeGrows) {
-  const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " " + Choose(kTree) + " poll:50 snap-now"));
+  const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " " + MenuChoice(kTree) + " poll:50 snap-now"));
   ASSERT_EQ(result.snapshots.size(), 1u);
   const Image& screen = result.snapshots[0].screen;
   EXPECT_TRUE(ShowsText(screen, Centred(10), 2, "Message 24", EgaRgb(15)));
@@ -91,7 +94,7 @@ TEST(FigureScreen, StartLinesAndBannerWhileTheTreeGrows) {
 }
 
 TEST(FigureScreen, TheTreeTrunkIs21PixelsWideAndItsFootIsNotPlotted) {
-  const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " " + Choose(kTree) + " poll:1 snap-now"));
+  const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " " + MenuChoice(kTree) + " poll:1 snap-now"));
   ASSERT_EQ(result.snapshots.size(), 1u);
   const Image& screen = result.snapshots[0].screen;
   EXPECT_EQ(CountPixels(screen, EgaRgb(6), 300, 300, 340, 300), 21);
@@ -102,7 +105,7 @@ TEST(FigureScreen, TheTreeTrunkIs21PixelsWideAndItsFootIsNotPlotted) {
 }
 
 TEST(FigureScreen, TheDragonBannerTakesTheSecondCurvesColour) {
-  const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " " + Choose(kDragon) + " poll:5000 snap-now"));
+  const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " " + MenuChoice(kDragon) + " poll:5000 snap-now"));
   ASSERT_EQ(result.snapshots.size(), 1u);
   EXPECT_TRUE(ShowsText(result.snapshots[0].screen, Centred(10), 341, "Message 26", EgaRgb(3)));
 }

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "fractal_screen.h"
+#include "support/menu_keys.h"
 
 namespace fractals_test {
 namespace {
 
+using fpdemo_test::MenuChoice;
 using fpdemo_test::RunResult;
+using fpdemo_test::ToFractalMenu;
 
 TEST(FractalMenuScreen, HeadingItemsHelpRowsAndBarOnTheFirstEntry) {
   const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " snap"));
@@ -37,7 +40,7 @@ TEST(FractalMenuScreen, TheLastEntryGoesBackToTheMainMenu) {
 
 TEST(FractalMenuScreen, AfterAFigureTheSubmenuIsDrawnAgainInTextMode) {
   const RunResult result =
-      RunFractals(FractalRun(ToFractalMenu() + " Down " + Choose(kHilbert) + " snap Enter snap"));
+      RunFractals(FractalRun(ToFractalMenu() + " Down " + MenuChoice(kHilbert) + " snap Enter snap"));
   ASSERT_EQ(result.snapshots.size(), 2u) << result.errors;
   EXPECT_NE(result.snapshots[1].Row(6).find("Message 16"), std::string::npos);
   EXPECT_EQ(result.snapshots[1].Cells(8)[32], U'\u25BA') << "the bar starts on the first entry again";

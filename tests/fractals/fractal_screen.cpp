@@ -8,14 +8,6 @@
 
 namespace fractals_test {
 
-std::string ToFractalMenu() { return "E Enter Down Enter"; }
-
-std::string Choose(int position) {
-  std::string keys;
-  for (int i = 0; i < position; ++i) keys += "Down ";
-  return keys + "Enter";
-}
-
 fpdemo_test::RunResult RunFractals(const FractalRun& run) {
   fpdemo_test::TempDir dir;
   fpdemo_test::WriteDataFiles(dir);

@@ -13,12 +13,6 @@
 
 namespace fractals_test {
 
-// Keys from the language selection to the fractal submenu (with or without
-// a coprocessor, whose start-up notices differ only in the text shown).
-std::string ToFractalMenu();
-// Moves the bar from the first entry down to `position` (0 to 5) and picks it.
-std::string Choose(int position);
-
 inline constexpr int kHilbert = 0, kTree = 1, kDragon = 2, kFern = 3, kJulia = 4;
 
 // A run on a PC with a coprocessor and the committed mandel00.pcx, unless

@@ -6,15 +6,18 @@
 #include <string>
 
 #include "fractal_screen.h"
+#include "support/menu_keys.h"
 #include "support/temp_dir.h"
 
 namespace fractals_test {
 namespace {
 
 using fpdemo_test::Image;
+using fpdemo_test::MenuChoice;
 using fpdemo_test::RunResult;
+using fpdemo_test::ToFractalMenu;
 
-std::string Julia() { return ToFractalMenu() + " " + Choose(kJulia); }
+std::string Julia() { return ToFractalMenu() + " " + MenuChoice(kJulia); }
 
 // The screen colour of entry j of the committed picture's palette: each
 // level reduced to 0-3 and shown at a third of full intensity per step.
@@ -73,8 +76,8 @@ TEST(JuliaScreen, EndScreenShowsTheSetInTheWarmPaletteAndTheTime) {
 }
 
 TEST(JuliaScreen, RunsOnTheCoprocessorEvenAfterEmulationWasChosen) {
-  const std::string tree_switched = ToFractalMenu() + " " + Choose(kTree) + " poll:300 Enter snap Enter ";
-  const RunResult result = RunFractals(FractalRun(tree_switched + Choose(kJulia) + " Enter snap Enter"));
+  const std::string tree_switched = ToFractalMenu() + " " + MenuChoice(kTree) + " poll:300 Enter snap Enter ";
+  const RunResult result = RunFractals(FractalRun(tree_switched + MenuChoice(kJulia) + " Enter snap Enter"));
   ASSERT_EQ(result.snapshots.size(), 2u) << result.errors;
   EXPECT_TRUE(ShowsText(result.snapshots[1].screen, (639 - 8 * (10 + 10 + 19) - 3) / 2, 2,
                         "Message 59 Message 60: 00:00.00 (0.000 ms)", 0xFFFF55))

@@ -5,16 +5,19 @@
 #include <string>
 
 #include "fractal_screen.h"
+#include "support/menu_keys.h"
 
 namespace fractals_test {
 namespace {
 
 using fpdemo_test::Image;
+using fpdemo_test::MenuChoice;
 using fpdemo_test::RunResult;
+using fpdemo_test::ToFractalMenu;
 
 constexpr int kLightBlue = 9, kBrown = 6, kLightGreen = 10, kRed = 4, kYellow = 14;
 
-std::string Tree() { return ToFractalMenu() + " " + Choose(kTree); }
+std::string Tree() { return ToFractalMenu() + " " + MenuChoice(kTree); }
 
 bool ShowsFractalMenu(const fpdemo_test::Snapshot& snapshot) {
   return snapshot.Row(6).find("Message 16") != std::string::npos &&
@@ -35,7 +38,7 @@ TEST(LiveSwitchScreen, EnterShowsTheEmulationBannerAndTheEndScreenNoTime) {
 
 TEST(LiveSwitchScreen, TheModeChosenDuringADrawingStaysForTheNextOne) {
   const RunResult result =
-      RunFractals(FractalRun(Tree() + " poll:300 Enter snap Enter " + Choose(kTree) + " snap Enter"));
+      RunFractals(FractalRun(Tree() + " poll:300 Enter snap Enter " + MenuChoice(kTree) + " snap Enter"));
   ASSERT_EQ(result.snapshots.size(), 2u) << result.errors;
   const Image& second = result.snapshots[1].screen;
   EXPECT_TRUE(ShowsText(second, (639 - 8 * (10 + 10 + 19) - 3) / 2, 2, "Message 59 Message 61: 00:00.00 (0.000 ms)",
@@ -47,7 +50,8 @@ TEST(LiveSwitchScreen, TheModeChosenDuringADrawingStaysForTheNextOne) {
 class EscapeScreen : public ::testing::TestWithParam<int> {};
 
 TEST_P(EscapeScreen, EndsTheDrawingStraightBackToTheSubmenu) {
-  const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " " + Choose(GetParam()) + " poll:100 Esc snap"));
+  const RunResult result =
+      RunFractals(FractalRun(ToFractalMenu() + " " + MenuChoice(GetParam()) + " poll:100 Esc snap"));
   ASSERT_EQ(result.snapshots.size(), 1u) << result.errors;
   EXPECT_TRUE(ShowsFractalMenu(result.snapshots[0])) << "the next wait is the submenu's, not an end screen";
 }
@@ -58,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, EscapeScreen, ::testing::Values(kHilbert, kTre
                          [](const auto& info) { return std::string(kFigureNames[info.param]); });
 
 TEST(EscapeScreen, AtTheJuliaIntroductionNothingIsComputed) {
-  const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " " + Choose(kJulia) + " Esc snap"));
+  const RunResult result = RunFractals(FractalRun(ToFractalMenu() + " " + MenuChoice(kJulia) + " Esc snap"));
   ASSERT_EQ(result.snapshots.size(), 1u) << result.errors;
   EXPECT_TRUE(ShowsFractalMenu(result.snapshots[0]));
 }
