@@ -62,9 +62,7 @@ TEST_F(SplitLinesTest, LineFeedsAloneMakeNoLine) {
 
 TEST_F(SplitLinesTest, NoMemoryForTheLineTable) {
   Load("one\r\ntwo\r\n");
-  pc::MachineSettings settings;
-  settings.heap_limit = static_cast<int64_t>(runtime::FarHeapBytesInUse() + sizeof(const char*));
-  pc::ResetMachine(settings, nullptr);
+  pc::ResetMachine({.heap_limit = static_cast<int64_t>(runtime::FarHeapBytesInUse() + sizeof(const char*))}, nullptr);
   EXPECT_EQ(SplitLines(), frame::kNoMemory);
 }
 

@@ -42,9 +42,7 @@ class ArithmeticModeTest : public ::testing::Test {
     SetFixupRecordSource(nullptr);
     FixupRecording = 1;
     UseEmulation();  // releases what an earlier test logged
-    pc::MachineSettings settings;
-    settings.coprocessor = coprocessor;
-    pc::ResetMachine(settings, nullptr);
+    pc::ResetMachine({.coprocessor = coprocessor}, nullptr);
     for (int i = 0; i < 3; ++i) {  // the program as loaded
       site_a.Code()[i] = kOriginalA[static_cast<size_t>(i)];
       site_b.Code()[i] = kOriginalB[static_cast<size_t>(i)];

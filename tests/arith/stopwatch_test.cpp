@@ -15,12 +15,7 @@ using textwin::PackTime;
 
 // A fresh PC at the speed of `model` whose clock counts no real time: it
 // moves only as a test advances it or charges work.
-void ResetMachine(pc::MachineModel model) {
-  pc::MachineSettings settings;
-  settings.frozen_clock = true;
-  settings.model = model;
-  pc::ResetMachine(settings, nullptr);
-}
+void ResetMachine(pc::MachineModel model) { pc::ResetMachine({.frozen_clock = true, .model = model}, nullptr); }
 
 TEST(PackedTime, FieldLayoutAndRanges) {
   EXPECT_EQ(PackTime(23, 59, 59, 99), 23u | 59u << 5 | 59u << 11 | 99u << 17);

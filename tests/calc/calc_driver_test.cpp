@@ -58,9 +58,7 @@ void LoadMessages() {
 class CalcDriver : public testing::Test {
  protected:
   void Start(bool coprocessor) {
-    pc::MachineSettings settings;
-    settings.coprocessor = coprocessor;
-    pc::ResetMachine(settings, &host_);
+    pc::ResetMachine({.coprocessor = coprocessor}, &host_);
     runtime::StartRuntime();
     textwin::ResetKit();
     char* no_environment[] = {nullptr};

@@ -172,9 +172,7 @@ class IntegerCharges : public ::testing::TestWithParam<ChargeCase> {
   // What the case's work charges on a fresh `model`.
   static int64_t Charged(pc::MachineModel model) {
     const ChargeCase& c = GetParam();
-    pc::MachineSettings settings;
-    settings.model = model;
-    pc::ResetMachine(settings, nullptr);
+    pc::ResetMachine({.model = model}, nullptr);
     runtime::StartRuntime();
     textwin::ResetKit();
     if (c.prepare) c.prepare();

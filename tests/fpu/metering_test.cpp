@@ -22,9 +22,7 @@ using pc::FloatWork;
 using pc::MachineModel;
 
 void StartMachine(MachineModel model, std::vector<const char*> environment = {}) {
-  pc::MachineSettings settings;
-  settings.model = model;
-  pc::ResetMachine(settings, nullptr);
+  pc::ResetMachine({.model = model}, nullptr);
   environment.push_back(nullptr);
   fpu::StartPackage(const_cast<char**>(environment.data()), nullptr);
 }

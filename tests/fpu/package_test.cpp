@@ -17,9 +17,7 @@ void Recorder(int16_t length, uint8_t* site) {
 }
 
 int16_t KindAfterStart(std::vector<const char*> environment, bool coprocessor) {
-  pc::MachineSettings settings;
-  settings.coprocessor = coprocessor;
-  pc::ResetMachine(settings, nullptr);
+  pc::ResetMachine({.coprocessor = coprocessor}, nullptr);
   environment.push_back(nullptr);
   fpu::StartPackage(const_cast<char**>(environment.data()), nullptr);
   return fpu::CoprocessorKind;

@@ -29,9 +29,7 @@ Bytes BytesOf(uint8_t* code) { return {code[0], code[1], code[2]}; }
 class SiteTest : public ::testing::Test {
  protected:
   void Start(std::vector<const char*> environment, bool coprocessor = true) {
-    pc::MachineSettings settings;
-    settings.coprocessor = coprocessor;
-    pc::ResetMachine(settings, nullptr);
+    pc::ResetMachine({.coprocessor = coprocessor}, nullptr);
     environment.push_back(nullptr);
     fpu::StartPackage(const_cast<char**>(environment.data()), &Recorder);
     reports.clear();

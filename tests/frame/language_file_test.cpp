@@ -105,9 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Each slot holds its copy, so the heap has to hold a new text beside the old.
 TEST_F(LanguageFileTest, NoMemoryForAText) {
   ASSERT_EQ(Parse(TildeFile(kValid)), kLoaded);
-  pc::MachineSettings settings;
-  settings.heap_limit = static_cast<int64_t>(runtime::FarHeapBytesInUse()) + 50;
-  pc::ResetMachine(settings, nullptr);
+  pc::ResetMachine({.heap_limit = static_cast<int64_t>(runtime::FarHeapBytesInUse()) + 50}, nullptr);
   EXPECT_EQ(Parse(TildeFile(kValid)), kLoaded);
   std::vector<std::string> messages = TestMessages();
   messages[40] = std::string(60, 'x');

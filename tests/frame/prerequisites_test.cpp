@@ -38,9 +38,7 @@ class PrerequisitesTest : public testing::Test {
  protected:
   void Start(bool coprocessor, std::deque<pc::KeyStroke> keys, int16_t kind) {
     host_ = std::make_unique<TypingHost>(std::move(keys));
-    pc::MachineSettings settings;
-    settings.coprocessor = coprocessor;
-    pc::ResetMachine(settings, host_.get());
+    pc::ResetMachine({.coprocessor = coprocessor}, host_.get());
     runtime::StartRuntime();
     textwin::ResetKit();
     fpu::CoprocessorKind = kind;

@@ -39,9 +39,7 @@ class StartupFileTest : public testing::Test {
   }
   // Room for `bytes` more than the test started with.
   void LimitHeap(int64_t bytes) {
-    pc::MachineSettings settings;
-    settings.heap_limit = static_cast<int64_t>(held_before_) + bytes;
-    pc::ResetMachine(settings, nullptr);
+    pc::ResetMachine({.heap_limit = static_cast<int64_t>(held_before_) + bytes}, nullptr);
   }
   std::size_t held_before_ = 0;
 };

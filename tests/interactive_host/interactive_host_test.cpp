@@ -55,9 +55,7 @@ class ScriptedBackend : public host::Backend {
 class InteractiveHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pc::MachineSettings settings;
-    settings.model = pc::MachineModel::kAt;
-    pc::ResetMachine(settings, &host_);
+    pc::ResetMachine({.model = pc::MachineModel::kAt}, &host_);
     Stopwatch = {};
     pc::TheMachine().KeyWaiting();  // the program's first poll sets the pace going
   }

@@ -8,9 +8,7 @@
 namespace machines_test {
 
 double ChargedMicroseconds(pc::MachineModel model, pc::FloatPath path, const Work& work) {
-  pc::MachineSettings settings;
-  settings.model = model;
-  pc::ResetMachine(settings, nullptr);
+  pc::ResetMachine({.model = model}, nullptr);
   int64_t picoseconds = 0;
   for (const auto& [item, times] : work) picoseconds += pc::CostPicoseconds(path, item) * times;
   return static_cast<double>(picoseconds) / 1e6;

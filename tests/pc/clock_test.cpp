@@ -43,9 +43,7 @@ int64_t DayNanoseconds(pc::TimeOfDay t) {
 TEST(Clock, ModelledTimeRunsPastTwoTo63PicosecondsWithTheTimeOfDayInStep) {
   for (const LongRun& run : kLongRuns) {
     SCOPED_TRACE(run.name);
-    pc::MachineSettings settings;
-    settings.model = pc::MachineModel::kXt;
-    pc::ResetMachine(settings, nullptr);
+    pc::ResetMachine({.model = pc::MachineModel::kXt}, nullptr);
     pc::Clock& clock = pc::TheMachine().clock;
     const pc::TimeOfDay start_time{23, 45, 10, 20};
     clock.SetTimeOfDay(start_time);
@@ -70,9 +68,7 @@ TEST(Clock, ModelledTimeRunsPastTwoTo63PicosecondsWithTheTimeOfDayInStep) {
 }
 
 TEST(Clock, AChangeOfMachineAfterMonthsOfModelledTimeKeepsTheReading) {
-  pc::MachineSettings settings;
-  settings.model = pc::MachineModel::kXt;
-  pc::ResetMachine(settings, nullptr);
+  pc::ResetMachine({.model = pc::MachineModel::kXt}, nullptr);
   pc::Machine& machine = pc::TheMachine();
   ChargeAtLeast(2 * kTwoTo63);
   const int64_t on_the_xt = machine.clock.Read().nanoseconds;

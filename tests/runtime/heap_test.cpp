@@ -11,9 +11,7 @@ class FarHeap : public ::testing::Test {
  protected:
   void SetUp() override { Start(-1); }
   void Start(int64_t limit) {
-    pc::MachineSettings settings;
-    settings.heap_limit = limit;
-    pc::ResetMachine(settings, nullptr);
+    pc::ResetMachine({.heap_limit = limit}, nullptr);
     runtime::StartRuntime();
   }
 };
@@ -61,9 +59,7 @@ TEST_F(FarHeap, FreeOfNullIsIgnored) {
 }
 
 TEST_F(FarHeap, FreeCountIsTheMachineSetting) {
-  pc::MachineSettings settings;
-  settings.free_far_heap = 63999;
-  pc::ResetMachine(settings, nullptr);
+  pc::ResetMachine({.free_far_heap = 63999}, nullptr);
   EXPECT_EQ(runtime::FreeFarHeapBytes(), 63999u);
 }
 
