@@ -18,38 +18,32 @@ import { gzipSync } from 'node:zlib';
 
 import { serveSite } from '../../scripts/serve-web.mjs';
 import { Browser } from '../../tests/web/browser.mjs';
-import { FpdemoPage } from '../../tests/web/fpdemo_page.mjs';
+import { FpdemoPage, sleep } from '../../tests/web/fpdemo_page.mjs';
 
 const root = resolve(new URL('../..', import.meta.url).pathname);
 const site = resolve(process.argv[2] ?? join(root, 'build-web', 'site'));
 const seconds = Number(process.argv[3] ?? 10);
 const kLoads = 5;
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 function siteSize() {
+  const names = readdirSync(site);
   let bytes = 0, compressed = 0;
-  for (const name of readdirSync(site)) {
+  for (const name of names) {
     const file = join(site, name);
-    if (!statSync(file).isFile()) continue;
-    bytes += statSync(file).size;
+    const stat = statSync(file);
+    if (!stat.isFile()) continue;
+    bytes += stat.size;
     compressed += gzipSync(readFileSync(file), { level: 9 }).length;
   }
-  console.log(`site: ${readdirSync(site).length} files, ${(bytes / 1e6).toFixed(2)} MB, ` +
+  console.log(`site: ${names.length} files, ${(bytes / 1e6).toFixed(2)} MB, ` +
     `${(compressed / 1e6).toFixed(2)} MB compressed (gzip -9)`);
-}
-
-// The page with its program started.
-async function openPage(browser, url) {
-  const page = await FpdemoPage.open(browser, url);
-  await page.awaitProgram();
-  return page;
 }
 
 async function firstScreen(browser, url) {
   const times = [];
   for (let i = 0; i < kLoads; i++) {
-    const page = await openPage(browser, url);
+    const page = await FpdemoPage.openStarted(browser, url);
     times.push(await page.evaluate("performance.getEntriesByName('fpdemo-first-screen')[0].startTime"));
     await page.close();
   }
@@ -84,13 +78,12 @@ async function hilbertWallClock(page) {
   await page.press(['Down', 'Enter']);
   await sleep(500);
   const span = page.evaluate(`new Promise((done) => {
-    const copy = new OffscreenCanvas(640, 350).getContext('2d', { willReadFrequently: true });
     const ink = (words, colour) => words.some((word) => word === colour);
     let start = null;
     const look = (now) => {
-      copy.drawImage(document.getElementById('screen'), 0, 0);
-      const band = new Uint32Array(copy.getImageData(0, 0, 640, 14).data.buffer);
-      const curve = new Uint32Array(copy.getImageData(0, 14, 640, 322).data.buffer);
+      const words = ${page.canvasWordsExpression};
+      const band = words.subarray(0, 14 * 640);
+      const curve = words.subarray(14 * 640, 336 * 640);
       if (start === null && ink(curve, 0xff55ffff)) start = now;
       if (start !== null && ink(band, 0xff55ffff)) done(now - start);
       else requestAnimationFrame(look);
@@ -118,20 +111,20 @@ try {
   siteSize();
   await firstScreen(browser, server.url);
 
-  const menu = await openPage(browser, `${server.url}?machine=at`);
+  const menu = await FpdemoPage.openStarted(browser, `${server.url}?machine=at`);
   await menu.press(['E', 'Enter']);
   await sleep(1000);
   await cpuShare(browser, 'waiting at the main menu (at)');
   await menu.close();
 
-  const dragon = await openPage(browser, `${server.url}?machine=at`);
+  const dragon = await FpdemoPage.openStarted(browser, `${server.url}?machine=at`);
   await dragon.press(['E', 'Enter', 'Down', 'Enter', 'Down', 'Down', 'Enter']);
   await sleep(1000);
   await cpuShare(browser, 'twin dragon drawing (at, coprocessor)');
   await picturesPerSecond(dragon, 'twin dragon drawing (at, coprocessor)');
   await dragon.close();
 
-  const hilbert = await openPage(browser, `${server.url}?machine=at`);
+  const hilbert = await FpdemoPage.openStarted(browser, `${server.url}?machine=at`);
   await hilbert.press(['E', 'Enter']);
   await sleep(500);
   const wallMs = await hilbertWallClock(hilbert);

@@ -10,7 +10,7 @@ import { join } from 'node:path';
 
 import { serveSite } from '../../scripts/serve-web.mjs';
 import { FpdemoPage } from './fpdemo_page.mjs';
-import { headlessSnapshots, openPage, session } from './session.mjs';
+import { expectScreen, headlessSnapshots, openPage, session } from './session.mjs';
 
 // A picture of the flight: wireframes in EGA yellow on black, nothing else.
 const flightFrame = `(words) => {
@@ -31,16 +31,15 @@ const endedText = () => `(() => {
 test('the emblem flies in, the program ends, and the page starts it again', async (t) => {
   const [languages, mainMenu, closing] = headlessSnapshots('snap E Enter snap End Enter snap');
   const page = await openPage();
-  assert.equal((await page.awaitScreen(languages, 10_000)).pixels, 0, 'the language screen is not shown');
+  await expectScreen(page, languages, 'the language screen');
   await page.press(['E', 'Enter']);
-  assert.equal((await page.awaitScreen(mainMenu, 10_000)).pixels, 0, 'the main menu is not shown');
+  await expectScreen(page, mainMenu, 'the main menu');
   await page.press(['End', 'Enter'], 0);
   // The flight takes about five seconds on the AT.
   const frames = await page.distinctScreens(7000, flightFrame);
   t.diagnostic(`the flight showed ${frames} distinct pictures`);
   assert.ok(frames >= 12, `the flight showed ${frames} distinct pictures, not at least 12`);
-  const difference = await page.awaitScreen(closing, 10_000);
-  assert.equal(difference.pixels, 0, `the closing screen differs: ${JSON.stringify(difference.first)}`);
+  await expectScreen(page, closing, 'the closing screen');
   assert.equal(await page.evaluate(endedText()), null, 'the page says the program ended before it did');
 
   await page.press('Space');
@@ -49,10 +48,10 @@ test('the emblem flies in, the program ends, and the page starts it again', asyn
   assert.equal(await page.evaluate("document.getElementById('restart').textContent"), 'Start again');
 
   await page.click('#restart');
-  assert.equal((await page.awaitScreen(languages, 10_000)).pixels, 0, 'the language screen is not shown again');
+  await expectScreen(page, languages, 'the language screen after the restart');
   assert.equal(await page.evaluate(endedText()), null, 'the end is still announced after the restart');
   await page.press(['E', 'Enter']);
-  assert.equal((await page.awaitScreen(mainMenu, 10_000)).pixels, 0, 'the restarted program takes no keys');
+  await expectScreen(page, mainMenu, 'the restarted program takes no keys');
   assert.deepEqual(await page.evaluate("[...document.getElementById('machine').options].map((o) => o.value)"),
     ['xt', 'at', '386'], 'the machine list after the restart');
   assert.deepEqual(page.problems, []);

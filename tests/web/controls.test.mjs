@@ -8,16 +8,11 @@ import { test } from 'node:test';
 import { crc32 } from 'node:zlib';
 
 import { FpdemoPage } from './fpdemo_page.mjs';
-import { headlessSnapshots, openPage, session, sleep } from './session.mjs';
+import { expectScreen, headlessSnapshots, openPage, session, sleep } from './session.mjs';
 
 const kXt = 'fpdemo - PC/XT 8088 4.77 MHz with 8087 (modelled speed)';
 const kAt = 'fpdemo - PC/AT 80286 8 MHz with 80287 (modelled speed)';
 const k386 = 'fpdemo - PC 80386DX 16 MHz with 80387 (modelled speed)';
-
-async function expectScreen(page, png, what) {
-  const difference = await page.awaitScreen(png, 10_000);
-  assert.equal(difference.pixels, 0, `${what}: ${difference.pixels} pixels differ, the first ${JSON.stringify(difference.first)}`);
-}
 
 test('the machine keys and list change the machine, never the screen', async () => {
   const [languages, notice] = headlessSnapshots('snap E snap');

@@ -5,7 +5,7 @@ import { writeFileSync } from 'node:fs';
 
 import { keyDefinition, keyEvents, modifierBits } from './keys.mjs';
 
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // In the page: the canvas's pixels, 0xAABBGGRR words, read from a copy made
 // for reading, so that the page's own canvas is never read back.
@@ -16,6 +16,13 @@ const canvasWords = `(() => {
   return new Uint32Array(copy.getImageData(0, 0, 640, 350).data.buffer);
 })()`;
 
+// In the page: a function of the pixel words giving their FNV-1a digest.
+const digestOf = `((words) => {
+  let h = 0x811c9dc5;
+  for (let i = 0; i < words.length; i++) h = Math.imul(h ^ words[i], 0x01000193);
+  return h >>> 0;
+})`;
+
 export class FpdemoPage {
   // Opens `url` in a new page of `browser` and waits for it to load.
   static async open(browser, url) {
@@ -25,6 +32,13 @@ export class FpdemoPage {
     await page.send('Runtime.enable');
     await page.send('Log.enable');
     await page.navigate(url);
+    return page;
+  }
+
+  // Opens `url` as open() does and waits for the program's first screen.
+  static async openStarted(browser, url) {
+    const page = await FpdemoPage.open(browser, url);
+    await page.awaitProgram();
     return page;
   }
 
@@ -166,12 +180,7 @@ export class FpdemoPage {
 
   // A digest of the canvas's pixels.
   screenDigest() {
-    return this.evaluate(`(() => {
-      const words = ${canvasWords};
-      let h = 0x811c9dc5;
-      for (let i = 0; i < words.length; i++) h = Math.imul(h ^ words[i], 0x01000193);
-      return h >>> 0;
-    })()`);
+    return this.evaluate(`${digestOf}(${canvasWords})`);
   }
 
   // The number of distinct pictures the canvas shows, looked at on every
@@ -181,14 +190,11 @@ export class FpdemoPage {
     return this.evaluate(`new Promise((done) => {
       const seen = new Set();
       const accept = ${accept};
+      const digest = ${digestOf};
       const end = performance.now() + ${ms};
       const look = () => {
         const words = ${canvasWords};
-        if (accept(words)) {
-          let h = 0x811c9dc5;
-          for (let i = 0; i < words.length; i++) h = Math.imul(h ^ words[i], 0x01000193);
-          seen.add(h >>> 0);
-        }
+        if (accept(words)) seen.add(digest(words));
         if (performance.now() < end) requestAnimationFrame(look);
         else done(seen.size);
       };

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { headlessSnapshots, openPage, sleep } from './session.mjs';
+import { expectScreen, headlessSnapshots, openPage, sleep } from './session.mjs';
 
 // The title while the curve draws: machine, mode, perhaps the stopwatch's
 // seconds so far, and the pause.
@@ -31,7 +31,7 @@ const curveInk = `(words) => {
 async function startHilbertCurve(page) {
   const [fractalMenu] = headlessSnapshots('E Enter Down Enter snap');
   await page.press(['E', 'Enter', 'Down', 'Enter']);
-  assert.equal((await page.awaitScreen(fractalMenu, 10_000)).pixels, 0, 'the fractal menu is not shown');
+  await expectScreen(page, fractalMenu, 'the fractal menu');
   await page.press('Enter', 0);
 }
 
@@ -71,7 +71,6 @@ test('Pause freezes the curve and says so in the title; a key resumes it and is 
   // Escape would have left the curve: the end screen is that of an
   // undisturbed run, its time included, since the pause took no modelled time.
   const [timedEnd] = headlessSnapshots('E Enter Down Enter Enter snap');
-  const difference = await page.awaitScreen(timedEnd, 20_000);
-  assert.equal(difference.pixels, 0, `the end screen differs from the undisturbed run: ${JSON.stringify(difference.first)}`);
+  await expectScreen(page, timedEnd, 'the end screen, against the undisturbed run,', 20_000);
   assert.deepEqual(page.problems, []);
 });

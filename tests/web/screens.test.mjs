@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { headlessSnapshots, openPage } from './session.mjs';
+import { expectScreen, headlessSnapshots, openPage } from './session.mjs';
 
 const kScreenTimeoutMs = 20_000;
 
@@ -15,8 +15,7 @@ async function followSteps(page, steps, options) {
   assert.equal(snapshots.length, steps.length, 'one headless snapshot a step');
   for (const [i, step] of steps.entries()) {
     await page.press(step.keys);
-    const difference = await page.awaitScreen(snapshots[i], kScreenTimeoutMs);
-    assert.equal(difference.pixels, 0, `${step.screen}: ${difference.pixels} pixels differ, the first ${JSON.stringify(difference.first)}`);
+    await expectScreen(page, snapshots[i], step.screen, kScreenTimeoutMs);
   }
 }
 

@@ -5,6 +5,7 @@
 //   FPDEMO_BINARY  the native fpdemo
 //   FPDEMO_DATA    its data folder
 // Without a site or a browser the test is skipped (exit status 77).
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,6 +15,8 @@ import { after, before } from 'node:test';
 import { serveSite } from '../../scripts/serve-web.mjs';
 import { Browser, findChromium } from './browser.mjs';
 import { FpdemoPage } from './fpdemo_page.mjs';
+
+export { sleep } from './fpdemo_page.mjs';
 
 export const kSkipStatus = 77;
 
@@ -26,8 +29,6 @@ if (!findChromium()) {
   console.log('SKIP: no chromium on PATH (apt-get install chromium)');
   process.exit(kSkipStatus);
 }
-
-export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // The session of one test file: started before its tests, ended after them.
 export const session = { server: null, browser: null, work: null };
@@ -46,10 +47,14 @@ after(async () => {
 
 // Opens the page with a URL query ("?machine=386") in a new tab, once its
 // program shows its first screen.
-export async function openPage(query = '') {
-  const page = await FpdemoPage.open(session.browser, session.server.url + query);
-  await page.awaitProgram();
-  return page;
+export function openPage(query = '') {
+  return FpdemoPage.openStarted(session.browser, session.server.url + query);
+}
+
+// Asserts that the page shows exactly `png` (`what`, for the message) within `timeoutMs`.
+export async function expectScreen(page, png, what, timeoutMs = 10_000) {
+  const difference = await page.awaitScreen(png, timeoutMs);
+  assert.equal(difference.pixels, 0, `${what}: ${difference.pixels} pixels differ, the first ${JSON.stringify(difference.first)}`);
 }
 
 let runs = 0;
