@@ -23,15 +23,8 @@ start_display
 start_fpdemo
 
 # The icon may be set a moment after the window shows.
-icon=no
-for _ in $(seq 50); do
-  if xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)'; then
-    icon=yes
-    break
-  fi
-  sleep 0.1
-done
-[[ $icon == yes ]] || fail "the window has no 64 x 64 icon"
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)'; }
+retry_for 5 has_icon || fail "the window has no 64 x 64 icon"
 
 xdotool mousemove --window "$window" 200 200
 sleep 0.3

@@ -33,12 +33,24 @@ abort() {
   exit 1
 }
 
+# Runs `command...` every 0.1 s, up to `seconds` times ten tries, until it
+# succeeds; fails when no try succeeded.
+retry_for() {
+  local tries=$(($1 * 10))
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The server runs with -noreset: by default it resets when its last client
 # leaves, and a client that connects meanwhile may lose its display.
 start_display() {
   Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+  retry_for 10 test -s "$work/display" || true
   [[ -s $work/display ]] || abort "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(cat "$work/display")"
 }
@@ -46,17 +58,15 @@ start_display() {
 # The id of fpdemo's window once it shows; fails when fpdemo ends first or
 # no window shows within 30 s.
 await_window() {
-  local found
-  for _ in $(seq 300); do
-    kill -0 "$fpdemo_pid" 2>/dev/null || return 1
-    found=$(xdotool search --onlyvisible --name '^fpdemo' 2>/dev/null | head -n 1) || true
-    if [[ -n $found ]]; then
-      echo "$found"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+  local found=
+  retry_for 30 window_shown_or_fpdemo_ended && [[ -n $found ]] && echo "$found"
+}
+
+# Whether fpdemo has ended or its window shows, setting `found` to its id.
+window_shown_or_fpdemo_ended() {
+  kill -0 "$fpdemo_pid" 2>/dev/null || return 0
+  found=$(xdotool search --onlyvisible --name '^fpdemo' 2>/dev/null | head -n 1) || true
+  [[ -n $found ]]
 }
 
 # Starts fpdemo in a window with the given options and waits for the window.
@@ -87,13 +97,12 @@ start_fpdemo() {
 
 # Waits up to `seconds` for the window's title to match the glob `pattern`.
 await_title() {
-  local pattern=$1 seconds=$2
-  for _ in $(seq $((seconds * 10))); do
-    # shellcheck disable=SC2053
-    [[ $(xdotool getwindowname "$window" 2>/dev/null) == $pattern ]] && return 0
-    sleep 0.1
-  done
-  return 1
+  retry_for "$2" title_matches "$1"
+}
+
+title_matches() {
+  # shellcheck disable=SC2053
+  [[ $(xdotool getwindowname "$window" 2>/dev/null) == $1 ]]
 }
 
 # Types each key (xdotool names) into the focused window, a moment apart.
@@ -107,12 +116,8 @@ type_keys() {
 # Waits up to `seconds` for fpdemo to end and sets fpdemo_status to its exit
 # status, or to 255 after killing it when it does not end.
 await_fpdemo() {
-  local seconds=$1
   fpdemo_status=0
-  for _ in $(seq $((seconds * 10))); do
-    kill -0 "$fpdemo_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  retry_for "$1" fpdemo_ended || true
   if kill -0 "$fpdemo_pid" 2>/dev/null; then
     kill -KILL "$fpdemo_pid"
     wait "$fpdemo_pid" 2>/dev/null || true
@@ -122,6 +127,8 @@ await_fpdemo() {
   fi
   fpdemo_pid=
 }
+
+fpdemo_ended() { ! kill -0 "$fpdemo_pid" 2>/dev/null; }
 
 # A snapshot of the headless run of `keys` on the same machine: $work/NAME/001.png.
 headless_snapshot() {
